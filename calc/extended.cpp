@@ -1,0 +1,23 @@
+#include "extended.h"
+
+#include "errors.h"
+#include "fp_environment.h"
+
+namespace calc::detail {
+
+void raiseInvalidOp() {
+    resetFloatingPointEnvironment();
+    throw EInvalidOp();
+}
+
+void raiseZeroDivide() {
+    resetFloatingPointEnvironment();
+    throw EZeroDivide();
+}
+
+void raiseOverflow() {
+    resetFloatingPointEnvironment();
+    throw EOverflow();
+}
+
+}  // namespace calc::detail

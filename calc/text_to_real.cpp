@@ -1,0 +1,172 @@
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "conversions.h"
+#include "errors.h"
+#include "fp_environment.h"
+#include "pow10_table.h"
+#include "unpacked_extended.h"
+
+namespace calc {
+namespace {
+
+// What the grammar leaves for the value computation.
+struct RealSyntax {
+    bool negative = false;
+    Text integerDigits;
+    Text fractionDigits;
+    int exponent = 0;  // with its sign, |exponent| <= 4999
+};
+
+bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+const char16_t* skipSpaces(const char16_t* p, const char16_t* end) {
+    while (p != end && *p == u' ') ++p;
+    return p;
+}
+
+const char16_t* skipDigits(const char16_t* p, const char16_t* end) {
+    while (p != end && isDigit(*p)) ++p;
+    return p;
+}
+
+bool parseSyntax(Text text, char16_t separator, RealSyntax& out) {
+    const char16_t* p = text.data();
+    const char16_t* const end = p + text.size();
+    // Step 1 and 2: spaces, one sign.
+    p = skipSpaces(p, end);
+    if (p != end && (*p == u'+' || *p == u'-')) out.negative = *p++ == u'-';
+    // Step 3 and 4: integer digits, then the separator and fraction digits.
+    const char16_t* digits = p;
+    p = skipDigits(p, end);
+    out.integerDigits = Text(digits, static_cast<std::size_t>(p - digits));
+    bool hasSeparator = false;
+    if (p != end && *p == separator) {
+        hasSeparator = true;
+        digits = ++p;
+        p = skipDigits(p, end);
+        out.fractionDigits = Text(digits, static_cast<std::size_t>(p - digits));
+    }
+    if (out.integerDigits.empty() && !hasSeparator) return false;
+    // Step 5: the exponent; a letter without digits counts as zero.
+    if (p != end && (*p == u'E' || *p == u'e')) {
+        ++p;
+        bool negativeExponent = false;
+        if (p != end && (*p == u'+' || *p == u'-')) negativeExponent = *p++ == u'-';
+        int value = 0;
+        for (; p != end && isDigit(*p); ++p) {
+            value = value * 10 + (*p - u'0');
+            if (value > 4999) return false;
+        }
+        out.exponent = negativeExponent ? -value : value;
+    }
+    // Step 6 and 7: trailing spaces, then the end.
+    return skipSpaces(p, end) == end;
+}
+
+// Scaling factors for a decimal exponent of magnitude m (1 <= m <= 5119), in
+// the order they are applied; 10^0 entries are skipped by the callers.
+struct Factors {
+    Pow10 f[3];
+};
+
+Factors factorsFor(std::int64_t m) {
+    return {{kPow10Units[m % 32], kPow10Tens[(m / 32) % 16], kPow10Hundreds[m / 512]}};
+}
+
+bool isOne(Pow10 p) { return p.exponent == -63 && p.significand == 1ull << 63; }
+
+long double toLongDouble(Pow10 p) { return pack(unpack(p), false).value(); }
+
+[[noreturn]] void fail(Text text) {
+    resetFloatingPointEnvironment();
+    std::u16string message;
+    message.reserve(text.size() + 40);
+    message += u'\'';
+    message += text;
+    message += u"' is not a valid floating point value";
+    throw EConvertError(std::move(message));
+}
+
+// The digits beyond what 64-bit integers hold exactly, on the x87 unit.
+// v * 10 + d is rounded twice per digit; once v >= 2^68 every product is a
+// multiple of at least 256, so adding a digit rounds back to the product and
+// only the multiplications remain; once v is infinite nothing changes any more.
+long double accumulateRest(long double v, Text digits) {
+    constexpr long double kTwoTo68 = 295147905179352825856.0L;
+    std::size_t i = 0;
+    for (; i < digits.size() && v < kTwoTo68; ++i) v = v * 10 + (digits[i] - u'0');
+    for (; i < digits.size() && !__builtin_isinf(v); ++i) v *= 10;
+    return v;
+}
+
+Extended slowValue(const RealSyntax& s, std::uint64_t exactPrefix, std::size_t digitsRead,
+                   std::int64_t n, Text text) {
+    long double v = static_cast<long double>(exactPrefix);
+    const std::size_t fromInteger = std::min(digitsRead, s.integerDigits.size());
+    v = accumulateRest(v, s.integerDigits.substr(fromInteger));
+    v = accumulateRest(v, s.fractionDigits.substr(digitsRead - fromInteger));
+    if (__builtin_isinf(v)) fail(text);
+    // Step 3: scaling; below -5119 the value is zero outright.
+    if (n <= -5120) {
+        v = 0;
+    } else if (n != 0) {
+        for (const Pow10 f : factorsFor(n < 0 ? -n : n).f) {
+            if (isOne(f)) continue;
+            v = n > 0 ? v * toLongDouble(f) : v / toLongDouble(f);
+        }
+        if (__builtin_isinf(v)) fail(text);
+    }
+    clearFloatingPointFlags();
+    return Extended::fromLongDouble(s.negative ? -v : v);
+}
+
+}  // namespace
+
+Extended textToReal(Text text, char16_t separator) {
+    RealSyntax s;
+    if (!parseSyntax(text, separator, s)) fail(text);
+
+    // Step 1: v = v * 10 + digit over all mantissa digits. While v stays below
+    // 2^64 every step is exact, so an integer register does it.
+    std::uint64_t v = 0;
+    std::size_t digitsRead = 0;
+    bool exact = true;
+    for (const Text part : {s.integerDigits, s.fractionDigits}) {
+        for (const char16_t c : part) {
+            std::uint64_t next;
+            if (__builtin_mul_overflow(v, 10u, &next) ||
+                __builtin_add_overflow(next, static_cast<unsigned>(c - u'0'), &next)) {
+                exact = false;
+                break;
+            }
+            v = next;
+            ++digitsRead;
+        }
+        if (!exact) break;
+    }
+    // Step 2: the decimal exponent.
+    const std::int64_t n =
+        s.exponent - static_cast<std::int64_t>(s.fractionDigits.size());
+
+    if (exact) {
+        if (v == 0 || n <= -5120) return s.negative ? -Extended() : Extended();
+        // Step 3 in integer arithmetic while no result can leave the normal
+        // range: the value lies between 10^n and 2^64 * 10^n.
+        if (n >= -4900 && n <= 4900) {
+            Unpacked u = unpackInteger(v);
+            if (n != 0) {
+                for (const Pow10 f : factorsFor(n < 0 ? -n : n).f) {
+                    if (isOne(f)) continue;
+                    u = n > 0 ? multiply(u, unpack(f)) : divide(u, unpack(f));
+                }
+            }
+            // Step 4: the sign.
+            return pack(u, s.negative);
+        }
+    }
+    return slowValue(s, v, digitsRead, n, text);
+}
+
+}  // namespace calc
