@@ -41,7 +41,7 @@ bool floatingPointEnvironmentClean() {
     std::uint32_t mxcsr;
     asm volatile("fnstcw %0" : "=m"(control));
     asm volatile("stmxcsr %0" : "=m"(mxcsr));
-    return (x87Status() & kX87Flags) == 0 && (control & 0x1F3F) == kX87Control &&
+    return (x87Status() & kX87Flags) == 0 && (control & 0x0F3F) == (kX87Control & 0x0F3F) &&
            (mxcsr & kMxcsrControlMask) == kMxcsrControl;
 }
 

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <locale.h>
+
+#include "decimal_separator.h"
+#include "report_text.h"
+
+namespace {
+
+TEST(ReportText, AddsAFullStopOnlyAfterCodesAboveIt) {
+    const struct {
+        std::u16string_view message, shown;
+    } cases[] = {
+        {u"Floating point overflow", u"Floating point overflow."},
+        {u"'2,5' is not a valid integer value", u"'2,5' is not a valid integer value."},
+        {u"Ends in a stop.", u"Ends in a stop."},
+        {u"", u""},
+        {u"Ends in a comma,", u"Ends in a comma,"},
+        {u"Ends in a hyphen-", u"Ends in a hyphen-"},
+        {u"Ends in a parenthesis)", u"Ends in a parenthesis)"},
+        {u"Ends in a space ", u"Ends in a space "},
+        {u"Ends in a slash/", u"Ends in a slash/."},
+        {u"Ends in a digit 0", u"Ends in a digit 0."},
+        {u"Kończy się na ą", u"Kończy się na ą."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(calc::reportText(c.message), c.shown);
+}
+
+TEST(DecimalSeparator, FallsBackToAFullStop) {
+    EXPECT_EQ(calc::decimalSeparatorFrom(","), u',');
+    EXPECT_EQ(calc::decimalSeparatorFrom("."), u'.');
+    EXPECT_EQ(calc::decimalSeparatorFrom("\xD9\xAB"), u'\u066B');  // Arabic decimal separator
+    EXPECT_EQ(calc::decimalSeparatorFrom(",,"), u'.');
+    EXPECT_EQ(calc::decimalSeparatorFrom(""), u'.');
+    EXPECT_EQ(calc::decimalSeparatorFrom(nullptr), u'.');
+    EXPECT_EQ(calc::decimalSeparatorFrom("\xFF"), u'.');
+    EXPECT_EQ(calc::decimalSeparatorFrom("\xF0\x9F\x98\x80"), u'.');  // outside 16 bits
+}
+
+// Reads the environment afresh on each call, without the global C locale.
+TEST(DecimalSeparator, FollowsTheEnvironmentWhileRunning) {
+    const locale_t polish = newlocale(LC_NUMERIC_MASK, "pl_PL.UTF-8", static_cast<locale_t>(nullptr));
+    if (polish == static_cast<locale_t>(nullptr))
+        GTEST_SKIP() << "pl_PL.UTF-8 is not generated on this machine";
+    freelocale(polish);
+    const char* before = std::setlocale(LC_NUMERIC, nullptr);
+    setenv("LC_ALL", "pl_PL.UTF-8", 1);
+    EXPECT_EQ(calc::localeDecimalSeparator(), u',');
+    setenv("LC_ALL", "C", 1);
+    EXPECT_EQ(calc::localeDecimalSeparator(), u'.');
+    setenv("LC_ALL", "no_such_locale", 1);
+    EXPECT_EQ(calc::localeDecimalSeparator(), u'.');
+    unsetenv("LC_ALL");
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), before);
+}
+
+}  // namespace

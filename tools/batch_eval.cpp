@@ -1,0 +1,93 @@
+#include "batch_eval.h"
+
+#include <array>
+
+#include "errors.h"
+#include "handlers.h"
+#include "report_text.h"
+#include "utf16.h"
+
+namespace tools {
+namespace {
+
+struct Fields final : calc::CommandWindow {
+    std::array<std::u16string, 3> operand;
+    std::u16string result;
+    calc::Text operandText(calc::Field f) const override {
+        return operand[static_cast<std::size_t>(f)];
+    }
+    void setResultText(std::u16string_view text) override { result.assign(text); }
+};
+
+bool unescape(std::string_view in, std::string& out) {
+    out.clear();
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        if (in[i] != '\\') {
+            out += in[i];
+            continue;
+        }
+        if (++i == in.size()) return false;
+        switch (in[i]) {
+            case 't': out += '\t'; break;
+            case 'n': out += '\n'; break;
+            case 'r': out += '\r'; break;
+            case '\\': out += '\\'; break;
+            default: return false;
+        }
+    }
+    return true;
+}
+
+void appendEscaped(std::string& out, std::string_view text) {
+    for (const char c : text) {
+        switch (c) {
+            case '\t': out += "\\t"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\\': out += "\\\\"; break;
+            default: out += c;
+        }
+    }
+}
+
+}  // namespace
+
+bool evaluateLine(std::string_view line, char16_t separator, std::string& output,
+                  std::string& problem) {
+    std::array<std::string_view, 4> parts{};
+    std::size_t count = 0;
+    for (std::size_t start = 0;; ++count) {
+        if (count == parts.size()) {
+            problem = "more than four fields";
+            return false;
+        }
+        const std::size_t tab = line.find('\t', start);
+        parts[count] = line.substr(start, tab == std::string_view::npos ? tab : tab - start);
+        if (tab == std::string_view::npos) break;
+        start = tab + 1;
+    }
+    const calc::Command* command = calc::findCommand(parts[0]);
+    if (command == nullptr) {
+        problem = "unknown button '" + std::string(parts[0]) + "'";
+        return false;
+    }
+    thread_local Fields window;
+    thread_local std::string field;
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (!unescape(parts[i + 1], field) || !calc::fromUtf8(field, window.operand[i])) {
+            problem = "malformed field (unknown escape or invalid UTF-8)";
+            return false;
+        }
+    }
+    try {
+        calc::runCommand(*command, window, separator);
+        output += "text\t";
+        appendEscaped(output, calc::toUtf8(window.result));
+    } catch (const calc::Exception& e) {
+        output += "error\t";
+        appendEscaped(output, calc::toUtf8(calc::reportText(e.message())));
+    }
+    return true;
+}
+
+}  // namespace tools
