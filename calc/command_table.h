@@ -34,7 +34,7 @@ struct Command {
     std::array<Field, 3> fields;   // read in this order, the first `arity` of them
     std::uint8_t arity;
     std::variant<NumericRoutine, VerdictRoutine> routine;
-    std::u16string_view suffix;    // numeric commands only; may be empty
+    std::u16string_view suffix;  // numeric commands only; may be empty
 
     Shape shape() const { return routine.index() == 0 ? Shape::Numeric : Shape::Verdict; }
 };

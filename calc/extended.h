@@ -31,15 +31,19 @@ namespace detail {
 class Extended {
 public:
     constexpr Extended() = default;
-    static constexpr Extended fromInteger(std::int64_t n) { return Extended(static_cast<long double>(n)); }
+    static constexpr Extended fromInteger(std::int64_t n) {
+        return Extended(static_cast<long double>(n));
+    }
     static Extended fromDouble(double d) { return Extended(d); }
     // A finite long double (the x87 register format itself).
     static Extended fromLongDouble(long double v) { return Extended(v); }
     // Raw encoding: sign, biased 15-bit exponent, significand with its
     // explicit integer bit.
-    static Extended fromBits(bool negative, std::uint16_t biasedExponent, std::uint64_t significand) {
+    static Extended fromBits(bool negative, std::uint16_t biasedExponent,
+                             std::uint64_t significand) {
         unsigned char bytes[sizeof(long double)] = {};
-        const std::uint16_t top = static_cast<std::uint16_t>((negative ? 0x8000 : 0) | biasedExponent);
+        const std::uint16_t top =
+            static_cast<std::uint16_t>((negative ? 0x8000 : 0) | biasedExponent);
         std::memcpy(bytes, &significand, 8);
         std::memcpy(bytes + 8, &top, 2);
         long double v;

@@ -1,8 +1,8 @@
 // The x86-64 side of the floating-point environment: the x87 unit does the
 // extended arithmetic, SSE the double comparisons around it.
-#include "fp_environment.h"
-
 #include <cstdint>
+
+#include "fp_environment.h"
 
 namespace calc {
 namespace {

@@ -38,12 +38,12 @@ double BitNaB(Text x, char16_t separator);
 
 // Plane-figure areas, evaluated left to right; each text is converted when
 // the formula first needs it.
-double PoleTrojkata(Text a, Text h, char16_t separator);           // a * h / 2
-double PoleKwadratu(Text a, char16_t separator);                   // a * a
-double PoleProstokata(Text a, Text b, char16_t separator);         // a * b
-double PoleTrapezu(Text a, Text b, Text h, char16_t separator);    // (a + b) * h / 2
-double PoleRombu(Text d1, Text d2, char16_t separator);            // d1 * d2 / 2
-double PoleRownolegloboku(Text a, Text h, char16_t separator);     // a * h
+double PoleTrojkata(Text a, Text h, char16_t separator);         // a * h / 2
+double PoleKwadratu(Text a, char16_t separator);                 // a * a
+double PoleProstokata(Text a, Text b, char16_t separator);       // a * b
+double PoleTrapezu(Text a, Text b, Text h, char16_t separator);  // (a + b) * h / 2
+double PoleRombu(Text d1, Text d2, char16_t separator);          // d1 * d2 / 2
+double PoleRownolegloboku(Text a, Text h, char16_t separator);   // a * h
 
 // Weight and mass, with g = 10 N/kg on the Earth and a sixth of it on the Moon.
 double CiezarNaZiemi(Text x, char16_t separator);     // x * 10

@@ -83,9 +83,9 @@ ResultText formatResult(double value, char16_t separator) {
 
     // Step (a): |v| exactly, normalised; b is its power-of-two exponent.
     const Unpacked magnitude =
-        biased == 0 ? Unpacked{unpackInteger(fraction).significand,
-                               unpackInteger(fraction).exponent - 1074}
-                    : Unpacked{((1ull << 52) | fraction) << 11, biased - 1075 - 11};
+        biased == 0
+            ? Unpacked{unpackInteger(fraction).significand, unpackInteger(fraction).exponent - 1074}
+            : Unpacked{((1ull << 52) | fraction) << 11, biased - 1075 - 11};
     const int b = magnitude.exponent + 63;
 
     // Step (b): the estimate of X; >> floors negative values too.

@@ -147,8 +147,7 @@ Extended textToReal(Text text, char16_t separator) {
         if (!exact) break;
     }
     // Step 2: the decimal exponent.
-    const std::int64_t n =
-        s.exponent - static_cast<std::int64_t>(s.fractionDigits.size());
+    const std::int64_t n = s.exponent - static_cast<std::int64_t>(s.fractionDigits.size());
 
     if (exact) {
         if (v == 0 || n <= -5120) return s.negative ? -Extended() : Extended();

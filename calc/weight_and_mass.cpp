@@ -20,15 +20,13 @@ double MasaNaZiemi(Text x, char16_t separator) {
 // The Moon routines are the Earth ones followed by a division by 6, on the
 // extended intermediate: 1E308 * 10 leaves the double range and comes back.
 double CiezarNaKsiezycu(Text x, char16_t separator) {
-    return trapped(0.0, [&] {
-        return (textToReal(x, separator) * kEarthGravity / kMoonRatio).toDouble();
-    });
+    return trapped(
+        0.0, [&] { return (textToReal(x, separator) * kEarthGravity / kMoonRatio).toDouble(); });
 }
 
 double MasaNaKsiezycu(Text x, char16_t separator) {
-    return trapped(0.0, [&] {
-        return (textToReal(x, separator) / kEarthGravity / kMoonRatio).toDouble();
-    });
+    return trapped(
+        0.0, [&] { return (textToReal(x, separator) / kEarthGravity / kMoonRatio).toDouble(); });
 }
 
 }  // namespace calc

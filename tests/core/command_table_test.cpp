@@ -1,9 +1,10 @@
+#include "command_table.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-#include "command_table.h"
 #include "errors.h"
 #include "handlers.h"
 

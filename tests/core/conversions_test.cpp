@@ -1,9 +1,10 @@
+#include "conversions.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-#include "conversions.h"
 #include "errors.h"
 #include "fp_environment.h"
 #include "utf16.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
+#include <locale.h>
 
 #include <clocale>
 #include <cstdlib>
-#include <locale.h>
 
 #include "decimal_separator.h"
 #include "report_text.h"
@@ -41,7 +41,8 @@ TEST(DecimalSeparator, FallsBackToAFullStop) {
 
 // Reads the environment afresh on each call, without the global C locale.
 TEST(DecimalSeparator, FollowsTheEnvironmentWhileRunning) {
-    const locale_t polish = newlocale(LC_NUMERIC_MASK, "pl_PL.UTF-8", static_cast<locale_t>(nullptr));
+    const locale_t polish =
+        newlocale(LC_NUMERIC_MASK, "pl_PL.UTF-8", static_cast<locale_t>(nullptr));
     if (polish == static_cast<locale_t>(nullptr))
         GTEST_SKIP() << "pl_PL.UTF-8 is not generated on this machine";
     freelocale(polish);

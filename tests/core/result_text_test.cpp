@@ -1,3 +1,5 @@
+#include "result_text.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -7,7 +9,6 @@
 #include <string>
 
 #include "fp_environment.h"
-#include "result_text.h"
 #include "utf16.h"
 
 namespace {
@@ -87,9 +88,10 @@ TEST(ResultText, WritesEveryRowWithEitherSeparator) {
     calc::setFloatingPointEnvironment();
     for (const char separator : {',', '.'}) {
         for (const FormatCase& c : kCases) {
-            SCOPED_TRACE(testing::Message() << "value " << std::hexfloat << c.value
-                                            << " separator " << separator);
-            const calc::ResultText text = calc::formatResult(c.value, static_cast<char16_t>(separator));
+            SCOPED_TRACE(testing::Message()
+                         << "value " << std::hexfloat << c.value << " separator " << separator);
+            const calc::ResultText text =
+                calc::formatResult(c.value, static_cast<char16_t>(separator));
             EXPECT_EQ(calc::toUtf8(text.view()), withSeparator(c.comma, separator));
             EXPECT_LE(text.length, calc::kResultTextMax);
             EXPECT_TRUE(calc::floatingPointEnvironmentClean());
