@@ -1,0 +1,69 @@
+# Install layout of a native Linux desktop program (FHS paths under the prefix,
+# the freedesktop hicolor icon theme, a desktop entry and AppStream metadata)
+# and the Debian package built from it by CPack.
+
+include(GNUInstallDirs)
+
+set(KALKULATOR_APP_ID "io.github.kalkulator.Kalkulator")
+# Sizes with a PNG under data/icons/hicolor; tools/render-icons.sh makes them.
+set(KALKULATOR_ICON_SIZES 16 22 24 32 48 64 128 256 512)
+
+# The metainfo's newest release must name the version being packaged, or
+# software centres show a stale version.
+file(READ "${PROJECT_SOURCE_DIR}/data/${KALKULATOR_APP_ID}.metainfo.xml" _kalkulator_metainfo)
+string(REGEX MATCH "<release version=\"([^\"]+)\"" _kalkulator_release "${_kalkulator_metainfo}")
+if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
+  message(WARNING "data/${KALKULATOR_APP_ID}.metainfo.xml: newest release is '${CMAKE_MATCH_1}', "
+                  "the project version is ${PROJECT_VERSION}; add a <release> entry.")
+endif()
+
+if(NOT TARGET kalkulator)
+  message(STATUS "No kalkulator target yet: install rules and packaging are off")
+  return()
+endif()
+
+install(TARGETS kalkulator RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+install(FILES "data/${KALKULATOR_APP_ID}.desktop"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+install(FILES "data/${KALKULATOR_APP_ID}.metainfo.xml"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+foreach(size IN LISTS KALKULATOR_ICON_SIZES)
+  install(FILES "data/icons/hicolor/${size}x${size}/apps/kalkulator.png"
+          DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
+endforeach()
+install(FILES "data/icons/hicolor/scalable/apps/kalkulator.svg"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
+# Debian looks for the licence at /usr/share/doc/<package>/copyright.
+install(FILES LICENSE DESTINATION "${CMAKE_INSTALL_DOCDIR}" RENAME copyright)
+
+set(KALKULATOR_MAINTAINER "Kalkulator developers <kalkulator@example.org>"
+    CACHE STRING "Maintainer named in the Debian package (Name <e-mail>)")
+
+set(CPACK_GENERATOR "DEB")
+set(CPACK_PACKAGE_NAME "kalkulator")
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_VENDOR "The Kalkulator developers")
+set(CPACK_PACKAGE_CONTACT "${KALKULATOR_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calculator for school arithmetic with a Polish interface")
+set(CPACK_PACKAGE_DESCRIPTION
+"Kalkulator is a small desktop calculator with a Polish user interface. Up to
+three numbers typed into its fields feed 35 buttons: the four basic
+operations, a whole-number power, a square root, conversions between
+neighbouring data-size units, the areas of six plane figures, weight and mass
+on the Earth and on the Moon, and tests of divisibility by 2 to 10.")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://github.com/kalkulator/kalkulator")
+set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
+
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KALKULATOR_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SECTION "math")
+set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
+# dpkg-shlibdeps adds the Qt and C++ runtime libraries; the window asks
+# fontconfig for the Liberation fonts by name, which no library brings in.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+# kalkulator_<version>_<arch>.deb
+set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")
+
+include(CPack)

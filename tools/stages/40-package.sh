@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# Debian package: validates the desktop entry and the AppStream metadata, builds
+# the package with CPack in $BUILD, installs it with apt, starts the installed
+# program on the offscreen platform and removes the package again.
+set -euo pipefail
+source tools/deps.sh appstream desktop-file-utils dpkg-dev file
+
+app_id=io.github.kalkulator.Kalkulator
+desktop=data/$app_id.desktop
+metainfo=data/$app_id.metainfo.xml
+fail() { echo "40-package: $*" >&2; exit 1; }
+
+echo "--- desktop-file-validate $desktop"
+# It exits 0 on warnings and hints, so any output at all is a failure.
+out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate failed: $out"
+[ -z "$out" ] || fail "desktop-file-validate reported: $out"
+
+echo "--- appstreamcli validate --no-net $metainfo"
+out=$(appstreamcli validate --no-net --explain "$metainfo" 2>&1) || fail "appstreamcli validate failed: $out"
+echo "$out"
+! grep -Eq '^[[:space:]]*(E|W|I):' <<<"$out" || fail "appstreamcli validate reported errors, warnings or infos"
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$BUILD/CMakeCache.txt")
+[ -n "$version" ] || fail "no project version in $BUILD/CMakeCache.txt (configure $BUILD first)"
+release=$(grep -o -m1 '<release version="[^"]*"' "$metainfo" | cut -d'"' -f2)
+[ "$release" = "$version" ] || fail "newest release in $metainfo is '$release', project version is $version"
+
+echo "--- cpack -G DEB in $BUILD"
+arch=$(dpkg --print-architecture)
+deb="$PWD/$BUILD/kalkulator_${version}_${arch}.deb"
+rm -f "$deb"
+(cd "$BUILD" && cpack -G DEB)
+[ -f "$deb" ] || fail "cpack did not produce ${deb##*/}"
+
+echo "--- contents of ${deb##*/}"
+dpkg-deb --info "$deb"
+contents=$(dpkg-deb --contents "$deb")
+echo "$contents"
+for f in usr/bin/kalkulator \
+         "usr/share/applications/$app_id.desktop" \
+         "usr/share/metainfo/$app_id.metainfo.xml" \
+         usr/share/icons/hicolor/scalable/apps/kalkulator.svg \
+         usr/share/icons/hicolor/16x16/apps/kalkulator.png \
+         usr/share/icons/hicolor/32x32/apps/kalkulator.png \
+         usr/share/icons/hicolor/256x256/apps/kalkulator.png \
+         usr/share/doc/kalkulator/copyright; do
+  grep -q " \./$f\$" <<<"$contents" || fail "package lacks /$f"
+done
+depends=$(dpkg-deb --field "$deb" Depends)
+for d in fonts-liberation libqt6widgets6 libc6; do
+  grep -Eq "(^|, )$d( |,|$)" <<<"$depends" || fail "Depends lacks $d: $depends"
+done
+
+# The installed tree as a whole: desktop entry, metainfo and icon together.
+tree=$(mktemp -d)
+cleanup_tree() { rm -rf "$tree"; }
+dpkg-deb --extract "$deb" "$tree"
+echo "--- appstreamcli validate-tree --no-net (unpacked package)"
+out=$(appstreamcli validate-tree --no-net "$tree" 2>&1) || { cleanup_tree; fail "validate-tree failed: $out"; }
+echo "$out"
+! grep -Eq '^[[:space:]]*(E|W|I):' <<<"$out" || { cleanup_tree; fail "validate-tree reported errors, warnings or infos"; }
+cleanup_tree
+
+echo "--- apt-get install ${deb##*/}"
+# Leave the machine without the package whatever happens from here on.
+remove_package() {
+  echo "--- apt-get remove kalkulator"
+  DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq kalkulator </dev/null
+}
+trap remove_package EXIT
+DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" </dev/null
+[ "$(dpkg-query -W -f='${Version}' kalkulator)" = "$version" ] || fail "installed version is not $version"
+[ "$(dpkg-query -S /usr/bin/kalkulator | cut -d: -f1)" = kalkulator ] || fail "/usr/bin/kalkulator is not from the package"
+missing=$(ldd /usr/bin/kalkulator | grep 'not found' || true)
+[ -z "$missing" ] || fail "installed program lacks libraries: $missing"
+
+# The installed program, away from the build tree: no library path, offscreen.
+run_installed() {
+  env -u LD_LIBRARY_PATH QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 "$@"
+}
+log=$(mktemp)
+if grep -aq KALKULATOR_SELFTEST /usr/bin/kalkulator; then
+  # The program clicks "Sumuj" on itself with 2 and 3 in the first two operand
+  # fields, prints the text of Wynik and quits.
+  echo "--- click test: KALKULATOR_SELFTEST=Button1 on /usr/bin/kalkulator"
+  status=0
+  run_installed KALKULATOR_SELFTEST=Button1 timeout 30 /usr/bin/kalkulator >"$log" 2>&1 </dev/null || status=$?
+  cat "$log"
+  [ "$status" -eq 0 ] || fail "self-test exited with status $status"
+  grep -qx 'Wynik=5' "$log" || fail "self-test did not print Wynik=5"
+  echo "click test passed: the installed program answered a click on Sumuj with 5"
+else
+  echo "--- launch test only (this build of the program has no KALKULATOR_SELFTEST hook)"
+  run_installed /usr/bin/kalkulator >"$log" 2>&1 </dev/null &
+  pid=$!
+  sleep 2
+  if ! kill -0 "$pid" 2>/dev/null; then
+    status=0; wait "$pid" || status=$?
+    cat "$log"
+    fail "the installed program ended within 2 s (status $status)"
+  fi
+  kill -TERM "$pid"
+  status=0; wait "$pid" || status=$?
+  cat "$log"
+  # 143 = ended by the SIGTERM sent above, the only expected way out.
+  [ "$status" -eq 143 ] || fail "the installed program ended with status $status on SIGTERM"
+  echo "launch test passed: /usr/bin/kalkulator ran for 2 s and ended on SIGTERM; no click was checked"
+fi
+rm -f "$log"
