@@ -36,6 +36,21 @@ install(FILES "data/icons/hicolor/scalable/apps/kalkulator.svg"
 # Debian looks for the licence at /usr/share/doc/<package>/copyright.
 install(FILES LICENSE DESTINATION "${CMAKE_INSTALL_DOCDIR}" RENAME copyright)
 
+# The manual page and the changelog are installed compressed, as Debian
+# policy asks; -n keeps the name and time stamp out so the output is
+# reproducible. Configure reruns when a source changes.
+find_program(KALKULATOR_GZIP gzip REQUIRED)
+foreach(pair "kalkulator.1;kalkulator.1.gz" "changelog;changelog.gz")
+  list(GET pair 0 _source)
+  list(GET pair 1 _compressed)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/data/${_source}")
+  execute_process(COMMAND "${KALKULATOR_GZIP}" -9nc "${PROJECT_SOURCE_DIR}/data/${_source}"
+                  OUTPUT_FILE "${PROJECT_BINARY_DIR}/${_compressed}"
+                  COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+install(FILES "${PROJECT_BINARY_DIR}/kalkulator.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+install(FILES "${PROJECT_BINARY_DIR}/changelog.gz" DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+
 set(KALKULATOR_MAINTAINER "Kalkulator developers <kalkulator@example.org>"
     CACHE STRING "Maintainer named in the Debian package (Name <e-mail>)")
 

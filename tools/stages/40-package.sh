@@ -24,8 +24,12 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$BUILD/CMakeCache.txt")
 [ -n "$version" ] || fail "no project version in $BUILD/CMakeCache.txt (configure $BUILD first)"
 release=$(grep -o -m1 '<release version="[^"]*"' "$metainfo" | cut -d'"' -f2)
 [ "$release" = "$version" ] || fail "newest release in $metainfo is '$release', project version is $version"
+entry=$(dpkg-parsechangelog -l data/changelog -S Version)
+[ "$entry" = "$version" ] || fail "newest entry in data/changelog is '$entry', project version is $version"
 
 echo "--- cpack -G DEB in $BUILD"
+[ -f "$BUILD/CPackConfig.cmake" ] ||
+  fail "no CPackConfig.cmake in $BUILD: it was configured without the kalkulator program (KALKULATOR_WINDOW=OFF or no app target)"
 arch=$(dpkg --print-architecture)
 deb="$PWD/$BUILD/kalkulator_${version}_${arch}.deb"
 rm -f "$deb"
@@ -43,6 +47,8 @@ for f in usr/bin/kalkulator \
          usr/share/icons/hicolor/16x16/apps/kalkulator.png \
          usr/share/icons/hicolor/32x32/apps/kalkulator.png \
          usr/share/icons/hicolor/256x256/apps/kalkulator.png \
+         usr/share/man/man1/kalkulator.1.gz \
+         usr/share/doc/kalkulator/changelog.gz \
          usr/share/doc/kalkulator/copyright; do
   grep -q " \./$f\$" <<<"$contents" || fail "package lacks /$f"
 done
