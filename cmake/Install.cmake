@@ -81,4 +81,9 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
 # kalkulator_<version>_<arch>.deb
 set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")
 
+# make package_source: the tracked sources only, none of the build folders.
+set(CPACK_SOURCE_GENERATOR "TXZ")
+set(CPACK_SOURCE_PACKAGE_FILE_NAME "kalkulator-${PROJECT_VERSION}")
+set(CPACK_SOURCE_IGNORE_FILES "/\\.git/" "/build[^/]*/" "/\\.cache/")
+
 include(CPack)

@@ -86,11 +86,12 @@ run_installed() {
 }
 log=$(mktemp)
 if grep -aq KALKULATOR_SELFTEST /usr/bin/kalkulator; then
-  # The program clicks "Sumuj" on itself with 2 and 3 in the first two operand
-  # fields, prints the text of Wynik and quits.
-  echo "--- click test: KALKULATOR_SELFTEST=Button1 on /usr/bin/kalkulator"
+  # The hook: KALKULATOR_SELFTEST="<button>;<Skladnik1>;<Skladnik2>;<Skladnik3>"
+  # makes the program fill the operand fields, click the named button on its
+  # own window, print "Wynik=<result text>" and quit with status 0.
+  echo "--- click test: KALKULATOR_SELFTEST='Button1;2;3' (Sumuj) on /usr/bin/kalkulator"
   status=0
-  run_installed KALKULATOR_SELFTEST=Button1 timeout 30 /usr/bin/kalkulator >"$log" 2>&1 </dev/null || status=$?
+  run_installed 'KALKULATOR_SELFTEST=Button1;2;3' timeout 30 /usr/bin/kalkulator >"$log" 2>&1 </dev/null || status=$?
   cat "$log"
   [ "$status" -eq 0 ] || fail "self-test exited with status $status"
   grep -qx 'Wynik=5' "$log" || fail "self-test did not print Wynik=5"
@@ -113,3 +114,8 @@ else
   echo "launch test passed: /usr/bin/kalkulator ran for 2 s and ended on SIGTERM; no click was checked"
 fi
 rm -f "$log"
+
+trap - EXIT
+remove_package
+! dpkg-query -W -f='${Status}' kalkulator 2>/dev/null | grep -q 'install ok installed' ||
+  fail "kalkulator is still installed after apt-get remove"
