@@ -1,0 +1,41 @@
+// The powers-of-ten table, entry by entry, against MPFR's nearest values.
+#include <gtest/gtest.h>
+
+#include <span>
+
+#include "mpfr_format.h"
+#include "pow10_table.h"
+
+namespace xcheck {
+namespace {
+
+struct TablePart {
+    const char* name;
+    std::span<const calc::Pow10> entries;
+    unsigned step;  // entry k holds 10^(step * k)
+};
+
+TEST(PowersOfTenTable, EveryEntryIsTheNearestExtendedValue) {
+    const TablePart parts[] = {
+        {"kPow10Units", calc::kPow10Units, 1},
+        {"kPow10Tens", calc::kPow10Tens, 32},
+        {"kPow10Hundreds", calc::kPow10Hundreds, 512},
+    };
+    const std::size_t sizes[] = {32, 16, 10};
+    for (std::size_t part = 0; part < 3; ++part) {
+        EXPECT_EQ(parts[part].entries.size(), sizes[part]) << parts[part].name;
+        for (std::size_t k = 0; k < parts[part].entries.size(); ++k) {
+            const unsigned power = parts[part].step * static_cast<unsigned>(k);
+            SCOPED_TRACE(testing::Message() << parts[part].name << "[" << k << "] = 10^" << power);
+            Real p(64);
+            nearestPowerOfTen(p, power);
+            const mpfr_exp_t e = mpfr_get_exp(p);
+            mpfr_mul_2si(p, p, 64 - e, MPFR_RNDN);
+            EXPECT_EQ(parts[part].entries[k].significand, mpfr_get_uj(p, MPFR_RNDN));
+            EXPECT_EQ(parts[part].entries[k].exponent, e - 64);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace xcheck
