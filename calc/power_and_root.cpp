@@ -1,9 +1,65 @@
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "failure_trap.h"
 #include "obliczenia.h"
 
 namespace calc {
+namespace {
+
+__extension__ typedef unsigned __int128 Uint128;
+
+// One step of the loop as defined: the base times the accumulator in
+// extended precision, rounded to double; overflow raises EOverflow.
+double literalStep(Extended base, double accumulator) {
+    return (base * Extended::fromDouble(accumulator)).toDouble();
+}
+
+// The loop's product is rounded twice, to 64 bits and then to 53. That gives
+// the singly rounded double product unless the first rounding is inexact and
+// the 11 bits between the 53rd and the 64th read 0x3FF or 0x400: only then
+// can it carry into, or land on, the halfway point of the second.
+// `significand` is the positive accumulator's 53-bit significand,
+// `normalisedBase` the base's magnitude shifted up to bit 63.
+bool mayRoundTwice(std::uint64_t significand, std::uint64_t normalisedBase) {
+    Uint128 p = static_cast<Uint128>(significand << 11) * normalisedBase;
+    if (!(p >> 127)) p <<= 1;
+    const std::uint64_t between = static_cast<std::uint64_t>(p >> 64) & 0x7FF;
+    return static_cast<std::uint64_t>(p) != 0 && (between == 0x3FF || between == 0x400);
+}
+
+// The loop for a base magnitude of 2 or more and up to 1024 steps, with a
+// positive accumulator (rounding to nearest is symmetric, so the sign is
+// the caller's). Most steps run as one double multiplication, which rounds
+// once; a step where that could differ from the loop's double rounding, or
+// where the double product overflows, is done as the loop does it.
+double positivePower(std::uint32_t magnitude, std::int32_t steps) {
+    double accumulator = 1;
+    // Powers of two multiply exactly until 2^1023: jump there directly.
+    if (std::has_single_bit(magnitude)) {
+        const int k = std::countr_zero(magnitude);
+        const std::int32_t exact = std::min<std::int32_t>(steps, 1023 / k);
+        accumulator = std::bit_cast<double>(static_cast<std::uint64_t>(1023 + k * exact) << 52);
+        steps -= exact;
+    }
+    const Extended base = Extended::fromInteger(magnitude);
+    const double factor = magnitude;
+    const std::uint64_t normalisedBase = static_cast<std::uint64_t>(magnitude)
+                                         << (32 + std::countl_zero(magnitude));
+    for (; steps > 0; --steps) {
+        const double product = accumulator * factor;
+        const std::uint64_t significand =
+            (std::bit_cast<std::uint64_t>(accumulator) & ((1ull << 52) - 1)) | (1ull << 52);
+        if (mayRoundTwice(significand, normalisedBase) || __builtin_isinf(product)) [[unlikely]]
+            accumulator = literalStep(base, accumulator);
+        else
+            accumulator = product;
+    }
+    return accumulator;
+}
+
+}  // namespace
 
 double Potega(Text baseText, Text exponentText) {
     const std::int32_t base = textToInteger(baseText);
@@ -20,11 +76,11 @@ double Potega(Text baseText, Text exponentText) {
     }
     // Any other base at least doubles the accumulator at each step, so the
     // loop has overflowed by step 1024 whatever the exponent.
-    const Extended b = Extended::fromInteger(base);
-    double accumulator = 1;
-    for (std::int32_t i = std::min<std::int32_t>(exponent, 1024); i > 0; --i)
-        accumulator = (b * Extended::fromDouble(accumulator)).toDouble();
-    return accumulator;
+    const std::int32_t steps = std::min<std::int32_t>(exponent, 1024);
+    const std::uint32_t magnitude =
+        base < 0 ? 0u - static_cast<std::uint32_t>(base) : static_cast<std::uint32_t>(base);
+    const double power = positivePower(magnitude, steps);
+    return base < 0 && steps % 2 ? -power : power;
 }
 
 double Pierwiastek(Text x, char16_t separator) {
