@@ -1,0 +1,155 @@
+#include "form_builder.h"
+
+#include <QFont>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include "classic_colours.h"
+#include "form_description.h"
+#include "group_box.h"
+#include "panel.h"
+#include "push_button.h"
+
+namespace kalkulator {
+namespace {
+
+using form::Kind;
+
+QString toQString(std::u16string_view s) {
+    return QString(reinterpret_cast<const QChar*>(s.data()), qsizetype(s.size()));
+}
+
+QString toQString(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+QFont designedFont(const form::Font& f) {
+    QFont font(toQString(f.family));
+    font.setPixelSize(f.pixelSize);
+    font.setBold(f.bold);
+    return font;
+}
+
+QWidget* createControl(const form::Control& row, QWidget* parent) {
+    const QString caption = toQString(row.caption);
+    switch (row.kind) {
+    case Kind::Label: {
+        auto* label = new QLabel(caption, parent);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setWordWrap(row.options & form::kWordWrap);
+        label->setTextFormat(Qt::PlainText);
+        return label;
+    }
+    case Kind::Button: {
+        auto* button = new PushButton(caption, parent);
+        button->setWordWrap(row.options & form::kWordWrap);
+        return button;
+    }
+    case Kind::SpeedButton: {
+        auto* button = new QToolButton(parent);
+        button->setText(caption);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setAutoRaise(false);
+        return button;
+    }
+    case Kind::Edit: {
+        auto* edit = new QLineEdit(parent);
+        // Operand texts have no length limit.
+        edit->setMaxLength(std::numeric_limits<int>::max());
+        edit->setReadOnly(row.options & form::kReadOnly);
+        return edit;
+    }
+    case Kind::Panel: return new Panel(caption, parent);
+    case Kind::GroupBox: return new GroupBox(caption, parent);
+    }
+    return nullptr;
+}
+
+// Which palette roles a class paints its background and its text with.
+QPalette::ColorRole backgroundRole(Kind kind) {
+    switch (kind) {
+    case Kind::Edit: return QPalette::Base;
+    case Kind::Button:
+    case Kind::SpeedButton: return QPalette::Button;
+    default: return QPalette::Window;
+    }
+}
+
+QPalette::ColorRole textRole(Kind kind) {
+    switch (kind) {
+    case Kind::Edit: return QPalette::Text;
+    case Kind::Button:
+    case Kind::SpeedButton: return QPalette::ButtonText;
+    default: return QPalette::WindowText;
+    }
+}
+
+void applyColours(QWidget& w, const form::Control& row) {
+    if (row.colour == form::Colour::Default && !row.font) return;
+    QPalette palette = w.palette();
+    if (row.colour != form::Colour::Default) {
+        palette.setColor(backgroundRole(row.kind), classicColour(row.colour));
+        // Labels and containers with a colour of their own paint it;
+        // without one they show their parent's.
+        if (backgroundRole(row.kind) == QPalette::Window) w.setAutoFillBackground(true);
+    }
+    if (row.font) palette.setColor(textRole(row.kind), classicColour(row.font->colour));
+    w.setPalette(palette);
+}
+
+// The focus chain follows the tab numbers, containers entered in place.
+void orderFocus(const QHash<QString, QWidget*>& byName, std::string_view parent,
+                std::vector<QWidget*>& chain) {
+    std::vector<const form::Control*> rows;
+    for (const form::Control& c : form::controls())
+        if (c.parent == parent && c.tab >= 0) rows.push_back(&c);
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const form::Control* a, const form::Control* b) { return a->tab < b->tab; });
+    for (const form::Control* c : rows) {
+        QWidget* w = byName.value(toQString(c->name));
+        if (w->focusPolicy() & Qt::TabFocus) chain.push_back(w);
+        orderFocus(byName, c->name, chain);
+    }
+}
+
+}  // namespace
+
+void buildForm(QWidget& window) {
+    const form::Window& f = form::kForm1;
+    window.setWindowTitle(toQString(f.caption));
+    window.setFont(designedFont(*f.font));
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, classicColour(f.colour));
+    palette.setColor(QPalette::WindowText, classicColour(f.font->colour));
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+    window.resize(f.clientWidth, f.clientHeight);
+    window.move(f.left, f.top);
+
+    QHash<QString, QWidget*> byName;
+    for (const form::Control& row : form::controls()) {
+        QWidget* parent = row.parent.empty() ? &window : byName.value(toQString(row.parent));
+        Q_ASSERT(parent);
+        QWidget* w = createControl(row, parent);
+        w->setObjectName(toQString(row.name));
+        if (row.font) w->setFont(designedFont(*row.font));
+        applyColours(*w, row);
+        w->move(row.left, row.top);
+        const bool fitsCaption = row.kind == Kind::Label && !(row.options & form::kFixedSize);
+        if (fitsCaption)
+            w->resize(w->sizeHint());
+        else
+            w->resize(row.width, row.height);
+        byName.insert(w->objectName(), w);
+    }
+
+    std::vector<QWidget*> chain;
+    orderFocus(byName, {}, chain);
+    for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+    if (!chain.empty()) chain.front()->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace kalkulator

@@ -1,0 +1,78 @@
+#include "start_up.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
+#include <cxxabi.h>
+#include <dlfcn.h>
+
+#include "application.h"
+#include "error_report.h"
+#include "errors.h"
+#include "startup_probe.h"
+
+namespace kalkulator {
+namespace {
+
+// The kind's name as the error tree spells it, else the C++ type name.
+QString errorKind(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const calc::Exception& e) {
+        return QString::fromLatin1(e.kindName());
+    } catch (...) {
+        const std::type_info* type = abi::__cxa_current_exception_type();
+        if (!type) return QStringLiteral("Exception");
+        int status = 0;
+        char* name = abi::__cxa_demangle(type->name(), nullptr, nullptr, &status);
+        const QString kind = QString::fromLatin1(status == 0 && name ? name : type->name());
+        std::free(name);
+        return kind;
+    }
+}
+
+// The code address start-up failed at, relative to where the executable is
+// loaded. C++ keeps no throw address, so this is the place that caught it.
+[[gnu::noinline]] std::uintptr_t failureAddress() {
+    void* here = __builtin_return_address(0);
+    Dl_info info{};
+    if (dladdr(here, &info) && info.dli_fbase)
+        return reinterpret_cast<std::uintptr_t>(here) - reinterpret_cast<std::uintptr_t>(info.dli_fbase);
+    return reinterpret_cast<std::uintptr_t>(here);
+}
+
+void showApplicationError(const std::exception_ptr& error, std::uintptr_t address) {
+    const std::u16string message = errorMessage(error);
+    QString text = applicationErrorText(errorKind(error), QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
+                                        address, QString::fromStdU16String(message));
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"), text, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+}  // namespace
+
+QString applicationErrorText(const QString& kind, const QString& module, std::uintptr_t address,
+                             const QString& message) {
+    const QString stop = message.isEmpty() || message.endsWith(u'.') ? QString() : QStringLiteral(".");
+    return QStringLiteral("Exception %1 in module %2 at %3.\r\n%4%5\r\n")
+        .arg(kind, module,
+             QStringLiteral("%1").arg(quint64(address), int(sizeof(void*) * 2), 16, QChar(u'0')).toUpper(),
+             message, stop);
+}
+
+int runMainWindow(Application& app, const std::function<std::unique_ptr<QWidget>()>& createWindow) {
+    std::unique_ptr<QWidget> window;
+    try {
+        window = createWindow();
+    } catch (...) {
+        showApplicationError(std::current_exception(), failureAddress());
+        return 1;
+    }
+    installStartupProbe(*window);
+    window->show();
+    app.exec();
+    return 0;
+}
+
+}  // namespace kalkulator

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace kalkulator {
+
+class Application;
+
+// Creates the main window, shows it at its designed position and runs the
+// event loop until it is closed: 0. If the window cannot be created, the
+// error is shown in the "Application Error" box and the result is 1.
+int runMainWindow(Application& app, const std::function<std::unique_ptr<QWidget>()>& createWindow);
+
+// The text of the "Application Error" box:
+// "Exception <kind> in module <module> at <address>.\r\n<message>[.]\r\n",
+// the address in upper-case hexadecimal, pointer-wide; the full stop is added
+// unless the message is empty or already ends in one.
+QString applicationErrorText(const QString& kind, const QString& module, std::uintptr_t address,
+                             const QString& message);
+
+}  // namespace kalkulator
