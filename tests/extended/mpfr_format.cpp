@@ -1,5 +1,8 @@
 #include "mpfr_format.h"
 
+#include <map>
+#include <memory>
+
 namespace xcheck {
 
 namespace {
@@ -45,9 +48,14 @@ calc::Extended extendedOf(mpfr_srcptr r) {
                                     static_cast<std::uint64_t>(mpfr_get_uj(scaled, MPFR_RNDN)));
 }
 
-void nearestPowerOfTen(mpfr_ptr r, unsigned k) {
-    mpfr_set_prec(r, 64);
-    mpfr_ui_pow_ui(r, 10, k, MPFR_RNDN);
+mpfr_srcptr nearestPowerOfTen(unsigned k) {
+    static std::map<unsigned, std::unique_ptr<Real>> cache;
+    std::unique_ptr<Real>& p = cache[k];
+    if (!p) {
+        p = std::make_unique<Real>(64);
+        mpfr_ui_pow_ui(*p, 10, k, MPFR_RNDN);
+    }
+    return *p;
 }
 
 }  // namespace xcheck

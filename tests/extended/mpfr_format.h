@@ -53,8 +53,9 @@ void setExtended(mpfr_ptr r, calc::Extended x);
 // fitToFormat with kExtendedFormat).
 calc::Extended extendedOf(mpfr_srcptr r);
 
-// The extended value nearest to 10^k, ties to even, for 0 <= k <= 4932.
-void nearestPowerOfTen(mpfr_ptr r, unsigned k);
+// The extended value nearest to 10^k, ties to even, for 0 <= k <= 4932,
+// computed once per k.
+mpfr_srcptr nearestPowerOfTen(unsigned k);
 
 // Bitwise identity of two extended numbers, the sign of zero included.
 inline bool sameBits(calc::Extended a, calc::Extended b) {

@@ -28,7 +28,7 @@ TEST(PowersOfTenTable, EveryEntryIsTheNearestExtendedValue) {
             const unsigned power = parts[part].step * static_cast<unsigned>(k);
             SCOPED_TRACE(testing::Message() << parts[part].name << "[" << k << "] = 10^" << power);
             Real p(64);
-            nearestPowerOfTen(p, power);
+            mpfr_set(p, nearestPowerOfTen(power), MPFR_RNDN);
             const mpfr_exp_t e = mpfr_get_exp(p);
             mpfr_mul_2si(p, p, 64 - e, MPFR_RNDN);
             EXPECT_EQ(parts[part].entries[k].significand, mpfr_get_uj(p, MPFR_RNDN));

@@ -1,25 +1,8 @@
 #include "text_to_real_reference.h"
 
-#include <map>
-#include <memory>
-
 #include "mpfr_format.h"
 
 namespace xcheck {
-
-namespace {
-
-mpfr_srcptr powerOfTen(unsigned k) {
-    static std::map<unsigned, std::unique_ptr<Real>> cache;
-    std::unique_ptr<Real>& p = cache[k];
-    if (!p) {
-        p = std::make_unique<Real>(64);
-        nearestPowerOfTen(*p, k);
-    }
-    return *p;
-}
-
-}  // namespace
 
 std::optional<calc::Extended> referenceTextToReal(bool negative, std::string_view digits, long n) {
     Real v(64);
@@ -36,7 +19,7 @@ std::optional<calc::Extended> referenceTextToReal(bool negative, std::string_vie
         const unsigned long m = static_cast<unsigned long>(n < 0 ? -n : n);
         for (const unsigned long k : {m % 32, 32 * ((m / 32) % 16), 512 * (m / 512)}) {
             if (k == 0) continue;
-            const mpfr_srcptr p = powerOfTen(static_cast<unsigned>(k));
+            const mpfr_srcptr p = nearestPowerOfTen(static_cast<unsigned>(k));
             const int ternary = n > 0 ? mpfr_mul(v, v, p, MPFR_RNDN) : mpfr_div(v, v, p, MPFR_RNDN);
             if (!fitToFormat(v, ternary, kExtendedFormat)) return std::nullopt;
         }
