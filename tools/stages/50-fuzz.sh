@@ -1,0 +1,29 @@
+# The libFuzzer targets of the core, built by Clang with ASan and UBSan, each
+# run for a short while on a copy of its seed corpus. A crash, a sanitizer
+# report, a hang (-timeout), a leak or a broken property fails the stage and
+# leaves the input under "$BUILD-fuzz/artifacts/". docs/fuzzing.md has the
+# longer run.
+set -euo pipefail
+dir="$BUILD-fuzz"
+seconds="${FUZZ_SECONDS:-15}"
+targets=(text_to_real text_to_integer result_text command)
+cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
+  -DKALKULATOR_FUZZ=ON -DKALKULATOR_WINDOW=OFF
+cmake --build "$dir" -j"$JOBS" --target "${targets[@]/#/fuzz_}"
+mkdir -p "$dir/artifacts"
+for target in "${targets[@]}"; do
+  corpus="$dir/corpus/$target"
+  rm -rf "$corpus"
+  mkdir -p "$corpus"
+  cp tests/fuzz/corpus/"$target"/* "$corpus"/
+  log="$dir/fuzz-$target.log"
+  if "$dir/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -max_len=8192 \
+      -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$dir/artifacts/$target-" \
+      "$corpus" >"$log" 2>&1; then
+    echo "fuzz_$target: $(grep -m1 -o 'Done [0-9]* runs in [0-9]* second(s)' "$log")"
+  else
+    tail -n 60 "$log"
+    echo "fuzz_$target found a fault; the input is in $dir/artifacts/"
+    exit 1
+  fi
+done
