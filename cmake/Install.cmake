@@ -69,7 +69,6 @@ on the Earth and on the Moon, and tests of divisibility by 2 to 10.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://github.com/kalkulator/kalkulator")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_STRIP_FILES ON)
-set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KALKULATOR_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION "math")
@@ -80,10 +79,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
 # kalkulator_<version>_<arch>.deb
 set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")
+# The DEB generator installs under /usr by default.
 
 # make package_source: the tracked sources only, none of the build folders.
 set(CPACK_SOURCE_GENERATOR "TXZ")
 set(CPACK_SOURCE_PACKAGE_FILE_NAME "kalkulator-${PROJECT_VERSION}")
-set(CPACK_SOURCE_IGNORE_FILES "/\\.git/" "/build[^/]*/" "/\\.cache/")
+set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/" "/\\\\.cache/")
 
 include(CPack)
