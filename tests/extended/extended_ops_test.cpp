@@ -236,6 +236,40 @@ TEST(ExtendedToDouble, MatchesMpfrAt53BitsWithTheDoubleRange) {
     log.expectNone("toDouble");
 }
 
+// The edges of rounding to double, from their definition rather than MPFR:
+// magnitudes from (2 - 2^-53) * 2^1023 up overflow, at most half the smallest
+// subnormal (2^-1075) become zero with their sign.
+TEST(ExtendedToDouble, EdgesOfTheDoubleRange) {
+    struct Row {
+        const char* what;
+        Extended x;
+        Failure failure;
+        std::uint64_t bits;  // of the double, when there is no failure
+    };
+    const Row rows[] = {
+        {"(2 - 2^-53) * 2^1023", Extended::fromBits(false, 17406, 0xFFFFFFFFFFFFFC00u), Failure::Overflow, 0},
+        {"just below it", Extended::fromBits(false, 17406, 0xFFFFFFFFFFFFFBFFu), Failure::None,
+         0x7FEFFFFFFFFFFFFFu},
+        {"-(2 - 2^-53) * 2^1023", Extended::fromBits(true, 17406, 0xFFFFFFFFFFFFFC00u), Failure::Overflow, 0},
+        {"2^1024", Extended::fromBits(false, 17407, kTop), Failure::Overflow, 0},
+        {"2^-1075", Extended::fromBits(false, 15308, kTop), Failure::None, 0},
+        {"-2^-1075", Extended::fromBits(true, 15308, kTop), Failure::None, 0x8000000000000000u},
+        {"just above 2^-1075", Extended::fromBits(false, 15308, kTop | 1), Failure::None, 1},
+        {"3 * 2^-1075", Extended::fromBits(false, 15309, 0xC000000000000000u), Failure::None, 2},
+        {"largest subnormal + half", Extended::fromBits(false, 15360, 0xFFFFFFFFFFFFF800u), Failure::None,
+         0x0010000000000000u},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const Outcome<double> got = attempt([&] { return row.x.toDouble(); });
+        EXPECT_EQ(name(got.failure), name(row.failure));
+        EXPECT_EQ(got.problem, "");
+        if (row.failure == Failure::None) {
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(got.value), row.bits);
+        }
+    }
+}
+
 TEST(ExtendedRoundToInteger, MatchesMpfrRoundEven) {
     OperandSource src(testSeed() + 12);
     MismatchLog log;

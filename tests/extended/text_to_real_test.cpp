@@ -70,7 +70,7 @@ TEST(TextToReal, ShortDigitStringsMatchTheMpfrModel) { crossCheck(testSeed() + 3
 
 TEST(TextToReal, LongDigitStringsMatchTheMpfrModel) { crossCheck(testSeed() + 31, 20000, 20, 400); }
 
-enum class Expect { Finite, Fails, Zero, Subnormal };
+enum class Expect { Finite, Fails, Zero, Subnormal, AsModelled };
 
 struct EdgeText {
     std::string text;
@@ -98,6 +98,19 @@ std::vector<EdgeText> edgeTexts() {
         {"0." + zeros200 + "1" + zeros4919, "0" + zeros200 + "1" + zeros4919, -5120, Expect::Zero},
         {"0." + zeros200 + "1" + zeros4919.substr(1), "0" + zeros200 + "1" + zeros4919.substr(1), -5119,
          Expect::Finite},
+        // Around 2^64, where the digits stop fitting an integer register, and
+        // |n| = 4900, where the integer scaling hands over to the x87 unit.
+        {"18446744073709551615", "18446744073709551615", 0, Expect::Finite},
+        {"18446744073709551616", "18446744073709551616", 0, Expect::Finite},
+        {"1844674407370955161.7", "18446744073709551617", -1, Expect::Finite},
+        {"18446744073709551615E4900", "18446744073709551615", 4900, Expect::Finite},
+        {"18446744073709551615E4901", "18446744073709551615", 4901, Expect::Finite},
+        {"18446744073709551615E-4900", "18446744073709551615", -4900, Expect::Finite},
+        {"1E-4900", "1", -4900, Expect::Finite},
+        {"1E-4901", "1", -4901, Expect::Finite},
+        {"9.9999999999999999999E-4933", "99999999999999999999", -4952, Expect::AsModelled},
+        {"295147905179352825855E-5", "295147905179352825855", -5, Expect::AsModelled},
+        {"295147905179352825857E-5", "295147905179352825857", -5, Expect::AsModelled},
     };
 }
 
@@ -113,6 +126,7 @@ TEST(TextToReal, EdgeTextsMatchTheMpfrModel) {
             case Expect::Subnormal:
                 EXPECT_TRUE(want && want->biasedExponent() == 0 && want->significand() != 0);
                 break;
+            case Expect::AsModelled: break;
         }
         const Converted got = convert(text, u'.');
         EXPECT_TRUE(same(got.value, want)) << "expected " << describe(want) << ", got " << describe(got.value);
