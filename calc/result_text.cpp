@@ -59,10 +59,42 @@ void writeDigits(std::uint64_t s, char16_t* end) {
     }
 }
 
+// The number of decimal digits of s >= 1: log10 estimated from the bit
+// width (1233 / 4096 just above log10(2)), then one comparison. A loop of
+// divisions by ten costs a multiplication per digit on one dependency chain.
 int digitCount(std::uint64_t s) {
-    int n = 1;
-    while (s >= 10) s /= 10, ++n;
-    return n;
+    static constexpr std::uint64_t kPowers[] = {1,
+                                                10,
+                                                100,
+                                                1000,
+                                                10000,
+                                                100000,
+                                                1000000,
+                                                10000000,
+                                                100000000,
+                                                1000000000,
+                                                10000000000,
+                                                100000000000,
+                                                1000000000000,
+                                                10000000000000,
+                                                100000000000000,
+                                                1000000000000000,
+                                                10000000000000000,
+                                                100000000000000000,
+                                                1000000000000000000,
+                                                10000000000000000000ull};
+    const int estimate = (static_cast<int>(std::bit_width(s)) * 1233) >> 12;
+    return estimate + (s >= kPowers[estimate]);
+}
+
+// s (at least 1, at most 15 digits) without its trailing zeros: strips 8,
+// 4, 2 and 1 of them, each when present, instead of one at a time.
+std::uint64_t withoutTrailingZeros(std::uint64_t s) {
+    if (s % 100000000 == 0) s /= 100000000;
+    if (s % 10000 == 0) s /= 10000;
+    if (s % 100 == 0) s /= 100;
+    if (s % 10 == 0) s /= 10;
+    return s;
 }
 
 }  // namespace
@@ -109,7 +141,7 @@ ResultText formatResult(double value, char16_t separator) {
         ++x;
     }
     // Step (g): no trailing zeros.
-    while (s % 10 == 0) s /= 10;
+    s = withoutTrailingZeros(s);
     const int digits = digitCount(s);
 
     // Step 3: the sign.

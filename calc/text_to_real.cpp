@@ -122,9 +122,76 @@ Extended slowValue(const RealSyntax& s, std::uint64_t exactPrefix, std::size_t d
     return Extended::fromLongDouble(s.negative ? -v : v);
 }
 
+// Steps 3 and 4 for digits that an integer holds exactly: in integer
+// arithmetic while no result can leave the normal range (the value lies
+// between 10^n and 2^64 * 10^n). False when n is outside that range. A
+// zero comes back with a zero significand; the result stays in integer
+// registers until the caller packs it.
+bool scaleExactly(std::uint64_t v, std::int64_t n, Unpacked& out) {
+    if (v == 0 || n <= -5120) {
+        out = {0, 0};
+        return true;
+    }
+    if (n < -4900 || n > 4900) return false;
+    Unpacked u = unpackInteger(v);
+    if (n != 0) {
+        for (const Pow10 f : factorsFor(n < 0 ? -n : n).f) {
+            if (isOne(f)) continue;
+            u = n > 0 ? multiply(u, unpack(f)) : divide(u, unpack(f));
+        }
+    }
+    out = u;
+    return true;
+}
+
+// Step 4: the sign.
+Extended withSign(Unpacked u, bool negative) {
+    if (u.significand == 0) return negative ? -Extended() : Extended();
+    return pack(u, negative);
+}
+
+// The operand as it is usually typed: no spaces, at most 19 digits (so that
+// v = v * 10 + digit never leaves 64 bits), read in a single pass. False
+// leaves the text to the general path, which decides everything else,
+// failures included.
+bool shortValue(Text text, char16_t separator, Unpacked& out, bool& negative) {
+    const char16_t* p = text.data();
+    const char16_t* const end = p + text.size();
+    negative = false;
+    if (p != end && (*p == u'+' || *p == u'-')) negative = *p++ == u'-';
+    const char16_t* const mantissa = p;
+    std::uint64_t v = 0;
+    for (; p != end && isDigit(*p); ++p) v = v * 10 + static_cast<unsigned>(*p - u'0');
+    std::int64_t n = 0;
+    if (p != end && *p == separator) {
+        const char16_t* const fraction = ++p;
+        for (; p != end && isDigit(*p); ++p) v = v * 10 + static_cast<unsigned>(*p - u'0');
+        n = fraction - p;
+        if (p - mantissa > 20) return false;  // 19 digits and the separator
+    } else if (p == mantissa || p - mantissa > 19) {
+        return false;
+    }
+    if (p != end && (*p == u'E' || *p == u'e')) {
+        ++p;
+        bool negativeExponent = false;
+        if (p != end && (*p == u'+' || *p == u'-')) negativeExponent = *p++ == u'-';
+        int exponent = 0;
+        for (; p != end && isDigit(*p); ++p) {
+            exponent = exponent * 10 + (*p - u'0');
+            if (exponent > 4999) return false;
+        }
+        n += negativeExponent ? -exponent : exponent;
+    }
+    return p == end && scaleExactly(v, n, out);
+}
+
 }  // namespace
 
 Extended textToReal(Text text, char16_t separator) {
+    Unpacked quick;
+    bool negative;
+    if (shortValue(text, separator, quick, negative)) return withSign(quick, negative);
+
     RealSyntax s;
     if (!parseSyntax(text, separator, s)) fail(text);
 
@@ -149,22 +216,8 @@ Extended textToReal(Text text, char16_t separator) {
     // Step 2: the decimal exponent.
     const std::int64_t n = s.exponent - static_cast<std::int64_t>(s.fractionDigits.size());
 
-    if (exact) {
-        if (v == 0 || n <= -5120) return s.negative ? -Extended() : Extended();
-        // Step 3 in integer arithmetic while no result can leave the normal
-        // range: the value lies between 10^n and 2^64 * 10^n.
-        if (n >= -4900 && n <= 4900) {
-            Unpacked u = unpackInteger(v);
-            if (n != 0) {
-                for (const Pow10 f : factorsFor(n < 0 ? -n : n).f) {
-                    if (isOne(f)) continue;
-                    u = n > 0 ? multiply(u, unpack(f)) : divide(u, unpack(f));
-                }
-            }
-            // Step 4: the sign.
-            return pack(u, s.negative);
-        }
-    }
+    Unpacked value;
+    if (exact && scaleExactly(v, n, value)) return withSign(value, s.negative);
     return slowValue(s, v, digitsRead, n, text);
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
+#if defined(__x86_64__)
+#include <emmintrin.h>
+#endif
 
 #include "extended.h"
 #include "pow10_table.h"
@@ -76,8 +80,22 @@ inline Unpacked divide(Unpacked a, Unpacked b) {
 
 // Back into the packed form; the value must lie in the normal range.
 inline Extended pack(Unpacked u, bool negative) {
-    return Extended::fromBits(negative, static_cast<std::uint16_t>(u.exponent + 63 + 16383),
-                              u.significand);
+    const std::uint16_t top = static_cast<std::uint16_t>((negative ? 0x8000 : 0) |
+                                                         (u.exponent + 63 + 16383));
+#if defined(__x86_64__)
+    // One 16-byte store that the 10-byte x87 load can take its bytes from.
+    // Written as two stores (significand, then sign and exponent), the load
+    // would span both, which the processor cannot forward: it waits until
+    // they reach the cache, a dozen cycles on the hottest path.
+    alignas(16) unsigned char bytes[16];
+    _mm_store_si128(reinterpret_cast<__m128i*>(bytes),
+                    _mm_set_epi64x(top, static_cast<long long>(u.significand)));
+    long double v;
+    std::memcpy(&v, bytes, sizeof v);
+    return Extended::fromLongDouble(v);
+#else
+    return Extended::fromBits(negative, static_cast<std::uint16_t>(top & 0x7FFF), u.significand);
+#endif
 }
 
 }  // namespace calc
