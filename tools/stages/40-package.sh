@@ -3,7 +3,7 @@
 # the package with CPack in $BUILD, installs it with apt, starts the installed
 # program on the offscreen platform and removes the package again.
 set -euo pipefail
-source tools/deps.sh appstream desktop-file-utils dpkg-dev file
+source tools/deps.sh appstream desktop-file-utils dpkg-dev file xvfb xauth x11-utils xdotool xclip
 
 app_id=io.github.kalkulator.Kalkulator
 desktop=data/$app_id.desktop
@@ -85,34 +85,28 @@ run_installed() {
   env -u LD_LIBRARY_PATH QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 "$@"
 }
 log=$(mktemp)
-if grep -aq KALKULATOR_SELFTEST /usr/bin/kalkulator; then
-  # The hook: KALKULATOR_SELFTEST="<button>;<Skladnik1>;<Skladnik2>;<Skladnik3>"
-  # makes the program fill the operand fields, click the named button on its
-  # own window, print "Wynik=<result text>" and quit with status 0.
-  echo "--- click test: KALKULATOR_SELFTEST='Button1;2;3' (Sumuj) on /usr/bin/kalkulator"
-  status=0
-  run_installed 'KALKULATOR_SELFTEST=Button1;2;3' timeout 30 /usr/bin/kalkulator >"$log" 2>&1 </dev/null || status=$?
-  cat "$log"
-  [ "$status" -eq 0 ] || fail "self-test exited with status $status"
-  grep -qx 'Wynik=5' "$log" || fail "self-test did not print Wynik=5"
-  echo "click test passed: the installed program answered a click on Sumuj with 5"
-else
-  echo "--- launch test only (this build of the program has no KALKULATOR_SELFTEST hook)"
-  run_installed /usr/bin/kalkulator >"$log" 2>&1 </dev/null &
-  pid=$!
-  sleep 2
-  if ! kill -0 "$pid" 2>/dev/null; then
-    status=0; wait "$pid" || status=$?
-    cat "$log"
-    fail "the installed program ended within 2 s (status $status)"
-  fi
-  kill -TERM "$pid"
+echo "--- launch test: /usr/bin/kalkulator on the offscreen platform"
+run_installed /usr/bin/kalkulator >"$log" 2>&1 </dev/null &
+pid=$!
+sleep 2
+if ! kill -0 "$pid" 2>/dev/null; then
   status=0; wait "$pid" || status=$?
   cat "$log"
-  # 143 = ended by the SIGTERM sent above, the only expected way out.
-  [ "$status" -eq 143 ] || fail "the installed program ended with status $status on SIGTERM"
-  echo "launch test passed: /usr/bin/kalkulator ran for 2 s and ended on SIGTERM; no click was checked"
+  fail "the installed program ended within 2 s (status $status)"
 fi
+kill -TERM "$pid"
+status=0; wait "$pid" || status=$?
+cat "$log"
+# 143 = ended by the SIGTERM sent above, the only expected way out.
+[ "$status" -eq 143 ] || fail "the installed program ended with status $status on SIGTERM"
+echo "launch test passed: /usr/bin/kalkulator ran for 2 s and ended on SIGTERM"
+
+# A click needs a display to be driven from outside: Xvfb, typed keys and a
+# mouse click on "Sumuj", the result read back through the clipboard.
+echo "--- click test: 2 + 3 on Sumuj of /usr/bin/kalkulator under Xvfb"
+answer=$(env -u LD_LIBRARY_PATH LC_ALL=C.UTF-8 bash tools/click-sumuj.sh /usr/bin/kalkulator)
+[ "$answer" = 5 ] || fail "the installed program answered '$answer' instead of 5"
+echo "click test passed: the installed program answered a click on Sumuj with 5"
 rm -f "$log"
 
 trap - EXIT
