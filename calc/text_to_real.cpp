@@ -160,15 +160,18 @@ bool shortValue(Text text, char16_t separator, Unpacked& out, bool& negative) {
     negative = false;
     if (p != end && (*p == u'+' || *p == u'-')) negative = *p++ == u'-';
     const char16_t* const mantissa = p;
+    // Past 19 digits (and the separator) the general path takes over at once,
+    // so that a long operand is not scanned twice.
+    const char16_t* const limit = end - mantissa > 20 ? mantissa + 20 : end;
     std::uint64_t v = 0;
-    for (; p != end && isDigit(*p); ++p) v = v * 10 + static_cast<unsigned>(*p - u'0');
+    for (; p < limit && isDigit(*p); ++p) v = v * 10 + static_cast<unsigned>(*p - u'0');
     std::int64_t n = 0;
     if (p != end && *p == separator) {
         const char16_t* const fraction = ++p;
-        for (; p != end && isDigit(*p); ++p) v = v * 10 + static_cast<unsigned>(*p - u'0');
+        for (; p < limit && isDigit(*p); ++p) v = v * 10 + static_cast<unsigned>(*p - u'0');
         n = fraction - p;
-        if (p - mantissa > 20) return false;  // 19 digits and the separator
-    } else if (p == mantissa || p - mantissa > 19) {
+        if (p - mantissa > 20 || (p == limit && p != end && isDigit(*p))) return false;
+    } else if (p == mantissa || p - mantissa > 19 || (p == limit && p != end && isDigit(*p))) {
         return false;
     }
     if (p != end && (*p == u'E' || *p == u'e')) {
