@@ -232,11 +232,8 @@ TEST_F(ControlTable, OpcjeIsAnEmptyBlueBox) {
     EXPECT_TRUE(box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty());
     EXPECT_EQ(box->palette().color(QPalette::Window), QColor(Qt::blue));
     const QImage image = box->grab().toImage();
-    // Fusion lays a faint shade over a group's inside; it stays blue.
-    const QColor inside = image.pixelColor(box->width() / 2, box->height() / 2);
-    EXPECT_LT(inside.red(), 8);
-    EXPECT_LT(inside.green(), 8);
-    EXPECT_GT(inside.blue(), 240);
+    EXPECT_EQ(image.pixelColor(box->width() / 2, box->height() / 2), QColor(Qt::blue));
+    EXPECT_EQ(image.pixelColor(box->width() - 20, 2), QColor(Qt::blue)) << "above the frame too";
 }
 
 TEST_F(ControlTable, ResizingTheWindowMovesAndResizesNoControl) {
