@@ -1,7 +1,8 @@
 #include "application.h"
 
-#include <QFile>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 #include "application_title.h"
 #include "classic_look.h"
@@ -24,8 +25,12 @@ Application::Application(int& argc, char** argv, DecimalSeparator& separator)
     : QApplication(ignoringDesktopSettings(argc), argv),
       separator_(separator),
       title_(applicationTitle(applicationFilePath())) {
-    const QString icon = QStringLiteral(":/MAINICON");
-    if (QFile::exists(icon)) setWindowIcon(QIcon(icon));
+    // Read as what it is: probing an unnamed image's format would load every
+    // image format plugin and the MIME database.
+    QImageReader icon(QStringLiteral(":/MAINICON"), "png");
+    icon.setAutoDetectImageFormat(false);
+    const QImage image = icon.read();
+    if (!image.isNull()) setWindowIcon(QIcon(QPixmap::fromImage(image)));
     applyClassicLook(*this);
 }
 

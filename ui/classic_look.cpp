@@ -6,6 +6,7 @@
 #include <QStyleFactory>
 
 #include "classic_colours.h"
+#include "form_description.h"
 
 namespace kalkulator {
 namespace {
@@ -44,6 +45,12 @@ void applyClassicLook(QApplication& app) {
     // Fusion is built into Qt: no style plugin is looked up.
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     app.setPalette(classicPalette());
+    // The window's font for everything the application shows, the error
+    // boxes included; no other face is loaded.
+    const form::Font& f = *form::kForm1.font;
+    QFont font(QString::fromUtf8(f.family.data(), qsizetype(f.family.size())));
+    font.setPixelSize(f.pixelSize);
+    app.setFont(font);
 }
 
 }  // namespace kalkulator
