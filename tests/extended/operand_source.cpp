@@ -62,7 +62,8 @@ int OperandSource::biasedExponent() {
 
 calc::Extended OperandSource::make(bool negative, int biased, std::uint64_t s) {
     if (biased > 32766) biased = 32766;
-    if (biased <= 0 || s == 0) {
+    if (s == 0) return calc::Extended::fromBits(negative, 0, 0);
+    if (biased <= 0) {
         const int shift = 1 - biased;
         return calc::Extended::fromBits(negative, 0, shift >= 64 ? 0 : s >> shift);
     }
