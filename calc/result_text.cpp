@@ -1,8 +1,10 @@
 #include "result_text.h"
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 
+#include "pow10_divisors.h"
 #include "pow10_table.h"
 #include "unpacked_extended.h"
 
@@ -30,9 +32,12 @@ std::uint64_t scaledTo18Digits(Unpacked magnitude, int x) {
     const int p = 18 - x;
     const int m = p < 0 ? -p : p;
     Unpacked u = magnitude;
-    for (const Pow10 f : {kPow10Units[m % 32], kPow10Tens[m / 32]}) {
-        if (f.significand == 1ull << 63 && f.exponent == -63) continue;  // 10^0
-        u = p > 0 ? multiply(u, unpack(f)) : divide(u, unpack(f));
+    if (p > 0) {
+        if (m % 32 != 0) u = multiply(u, unpack(kPow10Units[m % 32]));
+        if (m / 32 != 0) u = multiply(u, unpack(kPow10Tens[m / 32]));
+    } else {
+        if (m % 32 != 0) u = divide(u, kPow10UnitDivisors[static_cast<std::size_t>(m % 32)]);
+        if (m / 32 != 0) u = divide(u, kPow10TenDivisors[static_cast<std::size_t>(m / 32)]);
     }
     return roundToInteger(u);
 }
@@ -130,7 +135,7 @@ ResultText formatResult(double value, char16_t separator) {
         n = scaledTo18Digits(magnitude, x);
     }
     if (n >= kTen18) {
-        n = roundToInteger(divide(unpackInteger(n), unpack(kPow10Units[1])));
+        n = roundToInteger(divide(unpackInteger(n), kPow10UnitDivisors[1]));
         ++x;
     }
 

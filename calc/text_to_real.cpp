@@ -5,6 +5,7 @@
 #include "conversions.h"
 #include "errors.h"
 #include "fp_environment.h"
+#include "pow10_divisors.h"
 #include "pow10_table.h"
 #include "unpacked_extended.h"
 
@@ -134,11 +135,17 @@ bool scaleExactly(std::uint64_t v, std::int64_t n, Unpacked& out) {
     }
     if (n < -4900 || n > 4900) return false;
     Unpacked u = unpackInteger(v);
-    if (n != 0) {
-        for (const Pow10 f : factorsFor(n < 0 ? -n : n).f) {
-            if (isOne(f)) continue;
-            u = n > 0 ? multiply(u, unpack(f)) : divide(u, unpack(f));
-        }
+    // The factors of factorsFor by their indices; index 0 is 10^0, skipped.
+    const std::size_t m = static_cast<std::size_t>(n < 0 ? -n : n);
+    const std::size_t units = m % 32, tens = (m / 32) % 16, hundreds = m / 512;
+    if (n > 0) {
+        if (units != 0) u = multiply(u, unpack(kPow10Units[units]));
+        if (tens != 0) u = multiply(u, unpack(kPow10Tens[tens]));
+        if (hundreds != 0) u = multiply(u, unpack(kPow10Hundreds[hundreds]));
+    } else if (n < 0) {
+        if (units != 0) u = divide(u, kPow10UnitDivisors[units]);
+        if (tens != 0) u = divide(u, kPow10TenDivisors[tens]);
+        if (hundreds != 0) u = divide(u, kPow10HundredDivisors[hundreds]);
     }
     out = u;
     return true;
@@ -185,16 +192,21 @@ bool shortValue(Text text, char16_t separator, Unpacked& out, bool& negative) {
         }
         n += negativeExponent ? -exponent : exponent;
     }
-    return p == end && scaleExactly(v, n, out);
+    if (p != end) return false;
+    // Most operands need one table factor at most: the one scaleExactly would
+    // apply, here without its call and index arithmetic.
+    if (v != 0 && n > -32 && n < 32) {
+        out = unpackInteger(v);
+        if (n > 0) out = multiply(out, unpack(kPow10Units[n]));
+        if (n < 0) out = divide(out, kPow10UnitDivisors[static_cast<std::size_t>(-n)]);
+        return true;
+    }
+    return scaleExactly(v, n, out);
 }
 
-}  // namespace
-
-Extended textToReal(Text text, char16_t separator) {
-    Unpacked quick;
-    bool negative;
-    if (shortValue(text, separator, quick, negative)) return withSign(quick, negative);
-
+// Everything shortValue leaves, kept out of line so that the short path
+// needs few registers saved and restored.
+[[gnu::noinline]] Extended generalValue(Text text, char16_t separator) {
     RealSyntax s;
     if (!parseSyntax(text, separator, s)) fail(text);
 
@@ -222,6 +234,15 @@ Extended textToReal(Text text, char16_t separator) {
     Unpacked value;
     if (exact && scaleExactly(v, n, value)) return withSign(value, s.negative);
     return slowValue(s, v, digitsRead, n, text);
+}
+
+}  // namespace
+
+Extended textToReal(Text text, char16_t separator) {
+    Unpacked quick;
+    bool negative;
+    if (shortValue(text, separator, quick, negative)) return withSign(quick, negative);
+    return generalValue(text, separator);
 }
 
 }  // namespace calc
