@@ -16,6 +16,8 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # every allocation slow enough to upset the window tests' timers, so that
 # one test runs on its own with them; --no-tests=error keeps a rename loud.
 guard='^ErrorReport\.AnyErrorEscapingAnEventHandler'
-ASAN_OPTIONS="$asan" ctest --test-dir "$dir" --output-on-failure -j"$JOBS" -E "$guard"
+# The tests labelled long run the power loop itself 2^31 times; the release
+# stages run them, here they would only multiply the time.
+ASAN_OPTIONS="$asan" ctest --test-dir "$dir" --output-on-failure -j"$JOBS" -E "$guard" -LE long
 ASAN_OPTIONS="$asan:fast_unwind_on_malloc=0" ctest --test-dir "$dir" --output-on-failure \
   --no-tests=error -R "$guard"
