@@ -23,10 +23,12 @@ private:
     mutable std::string utf8_;
 };
 
-// An operand text that neither conversion accepts.
+// An operand text that a conversion does not accept.
 class EConvertError : public Exception {
 public:
     using Exception::Exception;
+    // The message "'<text>'<rest>": the whole text, exactly as passed.
+    static EConvertError quoting(std::u16string_view text, std::u16string_view rest);
     const char* kindName() const noexcept override { return "EConvertError"; }
 };
 

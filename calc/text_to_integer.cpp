@@ -8,12 +8,7 @@ namespace calc {
 namespace {
 
 [[noreturn]] void fail(Text text) {
-    std::u16string message;
-    message.reserve(text.size() + 36);
-    message += u'\'';
-    message += text;
-    message += u"' is not a valid integer value";
-    throw EConvertError(std::move(message));
+    throw EConvertError::quoting(text, u" is not a valid integer value");
 }
 
 int hexDigit(char16_t c) {

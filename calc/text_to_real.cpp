@@ -32,6 +32,24 @@ const char16_t* skipDigits(const char16_t* p, const char16_t* end) {
     return p;
 }
 
+// Step 5, when the letter E or e stands at p: an optional sign and digits
+// read as a whole number, which must not exceed 4999; a letter without
+// digits counts as zero. Leaves p after the exponent.
+[[gnu::always_inline]] inline bool readExponent(const char16_t*& p, const char16_t* end,
+                                                int& exponent) {
+    if (p == end || (*p != u'E' && *p != u'e')) return true;
+    ++p;
+    bool negative = false;
+    if (p != end && (*p == u'+' || *p == u'-')) negative = *p++ == u'-';
+    int value = 0;
+    for (; p != end && isDigit(*p); ++p) {
+        value = value * 10 + (*p - u'0');
+        if (value > 4999) return false;
+    }
+    exponent = negative ? -value : value;
+    return true;
+}
+
 bool parseSyntax(Text text, char16_t separator, RealSyntax& out) {
     const char16_t* p = text.data();
     const char16_t* const end = p + text.size();
@@ -50,18 +68,8 @@ bool parseSyntax(Text text, char16_t separator, RealSyntax& out) {
         out.fractionDigits = Text(digits, static_cast<std::size_t>(p - digits));
     }
     if (out.integerDigits.empty() && !hasSeparator) return false;
-    // Step 5: the exponent; a letter without digits counts as zero.
-    if (p != end && (*p == u'E' || *p == u'e')) {
-        ++p;
-        bool negativeExponent = false;
-        if (p != end && (*p == u'+' || *p == u'-')) negativeExponent = *p++ == u'-';
-        int value = 0;
-        for (; p != end && isDigit(*p); ++p) {
-            value = value * 10 + (*p - u'0');
-            if (value > 4999) return false;
-        }
-        out.exponent = negativeExponent ? -value : value;
-    }
+    // Step 5: the exponent.
+    if (!readExponent(p, end, out.exponent)) return false;
     // Step 6 and 7: trailing spaces, then the end.
     return skipSpaces(p, end) == end;
 }
@@ -82,12 +90,7 @@ long double toLongDouble(Pow10 p) { return pack(unpack(p), false).value(); }
 
 [[noreturn]] void fail(Text text) {
     resetFloatingPointEnvironment();
-    std::u16string message;
-    message.reserve(text.size() + 40);
-    message += u'\'';
-    message += text;
-    message += u"' is not a valid floating point value";
-    throw EConvertError(std::move(message));
+    throw EConvertError::quoting(text, u" is not a valid floating point value");
 }
 
 // The digits beyond what 64-bit integers hold exactly, on the x87 unit.
@@ -181,17 +184,9 @@ bool shortValue(Text text, char16_t separator, Unpacked& out, bool& negative) {
     } else if (p == mantissa || p - mantissa > 19 || (p == limit && p != end && isDigit(*p))) {
         return false;
     }
-    if (p != end && (*p == u'E' || *p == u'e')) {
-        ++p;
-        bool negativeExponent = false;
-        if (p != end && (*p == u'+' || *p == u'-')) negativeExponent = *p++ == u'-';
-        int exponent = 0;
-        for (; p != end && isDigit(*p); ++p) {
-            exponent = exponent * 10 + (*p - u'0');
-            if (exponent > 4999) return false;
-        }
-        n += negativeExponent ? -exponent : exponent;
-    }
+    int exponent = 0;
+    if (!readExponent(p, end, exponent)) return false;
+    n += exponent;
     if (p != end) return false;
     // Most operands need one table factor at most: the one scaleExactly would
     // apply, here without its call and index arithmetic.
