@@ -9,6 +9,7 @@
 #include <limits>
 #include <vector>
 
+#include "accessible_text.h"
 #include "classic_colours.h"
 #include "form_description.h"
 #include "group_box.h"
@@ -115,6 +116,22 @@ void orderFocus(const QHash<QString, QWidget*>& byName, std::string_view parent,
     }
 }
 
+// Names and descriptions for assistive technology, and each field's label
+// as its buddy. The labels carry no mnemonic, so a buddy adds no shortcut.
+void describeForAssistiveTechnology(const QHash<QString, QWidget*>& byName) {
+    for (const accessible::Text& t : accessible::texts()) {
+        QWidget* w = byName.value(toQString(t.control));
+        Q_ASSERT(w);
+        w->setAccessibleName(toQString(t.name));
+        if (!t.description.empty()) w->setAccessibleDescription(toQString(t.description));
+        if (!t.buddy.empty()) {
+            auto* label = qobject_cast<QLabel*>(w);
+            Q_ASSERT(label);
+            label->setBuddy(byName.value(toQString(t.buddy)));
+        }
+    }
+}
+
 }  // namespace
 
 void buildForm(QWidget& window) {
@@ -145,6 +162,7 @@ void buildForm(QWidget& window) {
             w->resize(row.width, row.height);
         byName.insert(w->objectName(), w);
     }
+    describeForAssistiveTechnology(byName);
 
     std::vector<QWidget*> chain;
     orderFocus(byName, {}, chain);

@@ -9,6 +9,7 @@
 #include "error_report.h"
 #include "form_builder.h"
 #include "handlers.h"
+#include "keypad_decimal.h"
 
 namespace kalkulator {
 namespace {
@@ -28,6 +29,13 @@ public:
         return {reinterpret_cast<const char16_t*>(texts_[i].utf16()), std::size_t(texts_[i].size())};
     }
 
+    // setText is also the announcement to assistive technology: on every
+    // call, changed text or not, QLineEdit sends a text update of Wynik,
+    // which the Linux bridge (AT-SPI) passes on as the text-changed signals
+    // screen readers and braille displays follow for a text object, read-only
+    // or not. A value change would not do: a line edit has no value
+    // interface, so the bridge has nothing to report it by. A second event
+    // of our own would make a screen reader say each result twice.
     void setResultText(std::u16string_view text) override {
         result_.setText(QString(reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size())));
     }
@@ -78,6 +86,7 @@ TForm1::TForm1(const DecimalSeparator& separator, QWidget* parent)
     Skladnik3 = findChild<QLineEdit*>(QStringLiteral("Skladnik3"));
     Wynik = findChild<QLineEdit*>(QStringLiteral("Wynik"));
     bindButtons();
+    typeSeparatorFromKeypad({Skladnik1, Skladnik2, Skladnik3}, separator_);
 }
 
 void TForm1::run(std::string_view button) {
