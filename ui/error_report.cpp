@@ -2,8 +2,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
+#include <algorithm>
 #include <utility>
 
 #include "errors.h"
@@ -13,6 +17,84 @@ namespace kalkulator {
 namespace {
 
 std::exception_ptr parked;
+
+QString fromUnits(std::u16string_view s) {
+    return QString(reinterpret_cast<const QChar*>(s.data()), qsizetype(s.size()));
+}
+
+// How much of a long message the box shows: its start and its end, each at
+// most this many code units and line breaks. A message quotes the operand
+// whole, and a pasted operand can be megabytes: shown in full, the box would
+// grow far beyond the screen with its OK button out of reach, and laying out
+// the text alone would stall the window.
+constexpr qsizetype kShownUnitsPerEnd = 300;
+constexpr int kShownLinesPerEnd = 8;
+
+bool isLineBreak(QChar c) {
+    return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+// The message as the box shows it: whole when short, else its start, an
+// ellipsis and its end. Both ends stay readable: the quoted operand begins
+// the message and what is wrong with it ends it. No surrogate pair is split.
+QString shownText(const QString& text) {
+    qsizetype head = std::min(text.size(), kShownUnitsPerEnd);
+    for (qsizetype i = 0, breaks = 0; i < head; ++i)
+        if (isLineBreak(text[i]) && ++breaks == kShownLinesPerEnd) head = i;
+    qsizetype tail = std::max(head, text.size() - kShownUnitsPerEnd);
+    for (qsizetype i = text.size() - 1, breaks = 0; i >= tail; --i)
+        if (isLineBreak(text[i]) && ++breaks == kShownLinesPerEnd) tail = i + 1;
+    if (tail - head <= 1) return text;
+    if (head > 0 && text[head - 1].isHighSurrogate() && text[head].isLowSurrogate()) --head;
+    if (tail < text.size() && text[tail].isLowSurrogate() && text[tail - 1].isHighSurrogate())
+        ++tail;
+    return text.left(head) + QChar(0x2026) + text.mid(tail);
+}
+
+// The report's box. It keeps on the screen that it opens on (the box takes
+// its final size only when shown, after its position was chosen, so it can
+// stick out past the screen's edge), and Ctrl+C copies the whole message
+// even when the box shows it shortened.
+class ErrorBox final : public QMessageBox {
+public:
+    ErrorBox(const QString& title, const QString& message, QWidget* parent)
+        : QMessageBox(QMessageBox::Critical, title, shownText(message), QMessageBox::Ok, parent),
+          message_(message) {}
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        keepOnScreen();
+    }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event != QKeySequence::Copy || text() == message_) {
+            QMessageBox::keyPressEvent(event);
+            return;
+        }
+        // The layout of the box's own copy: caption, message, buttons.
+        const QString rule = QStringLiteral("---------------------------\n");
+        QString copied = rule + windowTitle() + u'\n' + rule + message_ + u'\n' + rule;
+        for (const QAbstractButton* b : buttons()) copied += b->text() + QStringLiteral("   ");
+        copied += u'\n' + rule;
+        QGuiApplication::clipboard()->setText(copied);
+    }
+
+private:
+    void keepOnScreen() {
+        const QScreen* s = screen();
+        if (!s) return;
+        const QRect area = s->availableGeometry();
+        const QRect frame = frameGeometry();
+        const int x = std::clamp(frame.x(), area.left(),
+                                 std::max(area.left(), area.right() + 1 - frame.width()));
+        const int y = std::clamp(frame.y(), area.top(),
+                                 std::max(area.top(), area.bottom() + 1 - frame.height()));
+        if (x != frame.x() || y != frame.y()) move(x, y);
+    }
+
+    QString message_;
+};
 
 void cancelMouseCapture() {
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
@@ -29,9 +111,7 @@ void showErrorReport(const QString& title, std::u16string_view message) {
     QPointer<QWidget> active = QApplication::activeWindow();
     QPointer<QWidget> focused = active ? active->focusWidget() : nullptr;
 
-    QMessageBox box(QMessageBox::Critical, title,
-                    QString(reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size())),
-                    QMessageBox::Ok, active);
+    ErrorBox box(title, fromUnits(text), active);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.setLayoutDirection(Qt::LeftToRight);
