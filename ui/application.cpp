@@ -11,26 +11,47 @@
 namespace kalkulator {
 namespace {
 
-// Runs before QApplication's constructor: with desktop settings ignored no
-// platform theme plugin is looked for or loaded; the window brings its own
-// style, palette and fonts.
-int& ignoringDesktopSettings(int& argc) {
+// Runs before QApplication's constructor. The window brings its own style,
+// palette and fonts and needs no platform theme plugin (GTK 3 under GNOME
+// costs some 70 ms and 14 MB). Qt 6.4 tries the theme named by
+// QT_QPA_PLATFORMTHEME first, then the desktop's guesses: ignoring desktop
+// settings drops the guesses, and clearing the variable the named one.
+// Fractional scale factors (QT_SCALE_FACTOR=1.5, a 150 % screen) are used
+// as they are, not rounded to a whole factor.
+int& beforeQtStarts(int& argc) {
     QApplication::setDesktopSettingsAware(false);
+    qunsetenv("QT_QPA_PLATFORMTHEME");
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     return argc;
+}
+
+// The designed icon "MAINICON" (32 x 32) and the icon set's sizes up to 64,
+// so that title bars and task switchers get a sharp icon up to a 2x scale
+// (32 at 2x is 64). Larger places (launchers, overviews) take the installed
+// icon through the desktop file; 128 and 256 here slowed start-up by some 8 %.
+// Each is read as what it is: probing an unnamed image's format would load
+// every image format plugin and the MIME database.
+QIcon applicationIcon() {
+    QIcon icon;
+    for (const char* name : {":/MAINICON", ":/icons/16", ":/icons/22", ":/icons/24", ":/icons/48", ":/icons/64"}) {
+        QImageReader reader(QString::fromLatin1(name), "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
+        if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
 }
 
 }  // namespace
 
 Application::Application(int& argc, char** argv, DecimalSeparator& separator)
-    : QApplication(ignoringDesktopSettings(argc), argv),
+    : QApplication(beforeQtStarts(argc), argv),
       separator_(separator),
       title_(applicationTitle(applicationFilePath())) {
-    // Read as what it is: probing an unnamed image's format would load every
-    // image format plugin and the MIME database.
-    QImageReader icon(QStringLiteral(":/MAINICON"), "png");
-    icon.setAutoDetectImageFormat(false);
-    const QImage image = icon.read();
-    if (!image.isNull()) setWindowIcon(QIcon(QPixmap::fromImage(image)));
+    // Wayland desktops match the window to its launcher by this name.
+    setDesktopFileName(QStringLiteral("io.github.kalkulator.Kalkulator"));
+    const QIcon icon = applicationIcon();
+    if (!icon.isNull()) setWindowIcon(icon);
     applyClassicLook(*this);
 }
 
