@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
@@ -30,8 +31,17 @@ QString fromUnits(std::u16string_view s) {
 constexpr qsizetype kShownUnitsPerEnd = 300;
 constexpr int kShownLinesPerEnd = 8;
 
+// A line ends at \r, \n, \r\n or a Unicode line or paragraph separator; a
+// \r\n counts once, at its \r going forwards and at its \n going backwards,
+// so that no cut falls between the two.
 bool isLineBreak(QChar c) {
     return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+bool endsLineForwards(const QString& t, qsizetype i) {
+    return isLineBreak(t[i]) && !(t[i] == u'\n' && i > 0 && t[i - 1] == u'\r');
+}
+bool endsLineBackwards(const QString& t, qsizetype i) {
+    return isLineBreak(t[i]) && !(t[i] == u'\r' && i + 1 < t.size() && t[i + 1] == u'\n');
 }
 
 // The message as the box shows it: whole when short, else its start, an
@@ -40,10 +50,10 @@ bool isLineBreak(QChar c) {
 QString shownText(const QString& text) {
     qsizetype head = std::min(text.size(), kShownUnitsPerEnd);
     for (qsizetype i = 0, breaks = 0; i < head; ++i)
-        if (isLineBreak(text[i]) && ++breaks == kShownLinesPerEnd) head = i;
+        if (endsLineForwards(text, i) && ++breaks == kShownLinesPerEnd) head = i;
     qsizetype tail = std::max(head, text.size() - kShownUnitsPerEnd);
     for (qsizetype i = text.size() - 1, breaks = 0; i >= tail; --i)
-        if (isLineBreak(text[i]) && ++breaks == kShownLinesPerEnd) tail = i + 1;
+        if (endsLineBackwards(text, i) && ++breaks == kShownLinesPerEnd) tail = i + 1;
     if (tail - head <= 1) return text;
     if (head > 0 && text[head - 1].isHighSurrogate() && text[head].isLowSurrogate()) --head;
     if (tail < text.size() && text[tail].isLowSurrogate() && text[tail - 1].isHighSurrogate())
@@ -53,8 +63,8 @@ QString shownText(const QString& text) {
 
 // The report's box. It keeps on the screen that it opens on (the box takes
 // its final size only when shown, after its position was chosen, so it can
-// stick out past the screen's edge), and Ctrl+C copies the whole message
-// even when the box shows it shortened.
+// stick out past the screen's edge), and Ctrl+C copies the whole message,
+// also when the box shows it shortened.
 class ErrorBox final : public QMessageBox {
 public:
     ErrorBox(const QString& title, const QString& message, QWidget* parent)
@@ -62,17 +72,27 @@ public:
           message_(message) {}
 
 protected:
-    void showEvent(QShowEvent* event) override {
-        QMessageBox::showEvent(event);
-        keepOnScreen();
+    // Checked again whenever the box moves or changes size: its frame, and
+    // with it the box's outer size, may be known only after it is shown.
+    bool event(QEvent* event) override {
+        const bool handled = QMessageBox::event(event);
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) &&
+            isVisible() && !placing_) {
+            placing_ = true;
+            keepOnScreen();
+            placing_ = false;
+        }
+        return handled;
     }
 
     void keyPressEvent(QKeyEvent* event) override {
-        if (event != QKeySequence::Copy || text() == message_) {
+        if (event != QKeySequence::Copy) {
             QMessageBox::keyPressEvent(event);
             return;
         }
-        // The layout of the box's own copy: caption, message, buttons.
+        // Qt's own box copies nothing here. Laid out as the standard message
+        // box's copy: caption, message, buttons.
         const QString rule = QStringLiteral("---------------------------\n");
         QString copied = rule + windowTitle() + u'\n' + rule + message_ + u'\n' + rule;
         for (const QAbstractButton* b : buttons()) copied += b->text() + QStringLiteral("   ");
@@ -85,6 +105,14 @@ private:
         const QScreen* s = screen();
         if (!s) return;
         const QRect area = s->availableGeometry();
+        // On a small screen the box lets an unbreakable line make it as wide
+        // as the whole screen, without its frame.
+        const int frameWidth = frameGeometry().width() - width();
+        if (width() + frameWidth > area.width()) {
+            const int w = area.width() - frameWidth;
+            setFixedSize(
+                w, layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(w) : height());
+        }
         const QRect frame = frameGeometry();
         const int x = std::clamp(frame.x(), area.left(),
                                  std::max(area.left(), area.right() + 1 - frame.width()));
@@ -94,6 +122,7 @@ private:
     }
 
     QString message_;
+    bool placing_ = false;
 };
 
 void cancelMouseCapture() {

@@ -20,6 +20,7 @@
 #include "fp_environment.h"
 #include "line_edit_model.h"
 #include "modal_box_watcher.h"
+#include "readable.h"
 #include "window_fixture.h"
 
 namespace kalkulator::testing {
@@ -159,24 +160,6 @@ Qt::Key keyFor(const QString& point) {
     if (c == u' ') return Qt::Key_Space;
     if (point.size() > 1 || !c.isPrint()) return Qt::Key_unknown;
     return static_cast<Qt::Key>(c.toUpper().unicode());
-}
-
-QString printable(const QString& s) {
-    QString out;
-    for (QChar c : s.left(40))
-        out += c.unicode() >= 0x20 && c.unicode() < 0x7F
-                   ? QString(c)
-                   : QStringLiteral("\\u%1").arg(int(c.unicode()), 4, 16, QLatin1Char('0'));
-    return out;
-}
-
-std::string rectText(const QRect& r) {
-    return QStringLiteral("%1,%2 %3x%4")
-        .arg(r.x())
-        .arg(r.y())
-        .arg(r.width())
-        .arg(r.height())
-        .toStdString();
 }
 
 class HostileSteps : public WindowTest {
@@ -334,9 +317,9 @@ protected:
         const bool unusual = chance(15);
         const QString text =
             unusual ? QString(QChar(kUnusual[pick(int(kUnusual.size()))])) : any(kTyped);
-        Expect e{
-            QStringLiteral("type \"%1\" into %2")
-                .arg(printable(text), focused ? focused->objectName() : QStringLiteral("<none>"))};
+        Expect e{QStringLiteral("type \"%1\" into %2")
+                     .arg(QString::fromStdString(printable(text)),
+                          focused ? focused->objectName() : QStringLiteral("<none>"))};
         e.focus = focused;
         if (qobject_cast<QPushButton*>(focused))
             for (QChar c : text)
@@ -359,7 +342,8 @@ protected:
     Expect setField() {
         const int i = pick(3);
         const QString text = any(kSet);
-        Expect e{QStringLiteral("set %1 to \"%2\"").arg(kOperands[i], printable(text))};
+        Expect e{QStringLiteral("set %1 to \"%2\"")
+                     .arg(kOperands[i], QString::fromStdString(printable(text)))};
         e.field = i;
         e.fieldAfter = [text](const QString& after) { return after == text; };
         e.focus = QApplication::focusWidget();
@@ -369,7 +353,7 @@ protected:
 
     Expect setClipboard() {
         const QString text = chance(50) ? any(kSet) : any(kTyped);
-        Expect e{QStringLiteral("clipboard \"%1\"").arg(printable(text))};
+        Expect e{QStringLiteral("clipboard \"%1\"").arg(QString::fromStdString(printable(text)))};
         e.clipboard = text;
         e.focus = QApplication::focusWidget();
         QApplication::clipboard()->setText(text);
@@ -446,8 +430,8 @@ protected:
             const QString now = fields[i]->text();
             if (i == e.field && e.fieldAfter) {
                 EXPECT_TRUE(e.fieldAfter(now))
-                    << kOperands[i].toStdString() << " was \"" << printable(before[i]).toStdString()
-                    << "\", is \"" << printable(now).toStdString() << '"';
+                    << kOperands[i].toStdString() << " was \"" << printable(before[i])
+                    << "\", is \"" << printable(now) << '"';
                 history[i].add(e.fieldOnTheWay);
             } else {
                 EXPECT_EQ(now, before[i]) << kOperands[i].toStdString() << " changed";
