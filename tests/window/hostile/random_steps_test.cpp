@@ -170,7 +170,7 @@ protected:
         const QByteArray seedText = qgetenv("KALKULATOR_SEED");
         seed = seedText.isEmpty() ? std::random_device{}() : seedText.toULongLong();
         const QByteArray stepsText = qgetenv("KALKULATOR_STEPS");
-        steps = stepsText.isEmpty() ? 3000 : stepsText.toInt();
+        steps = stepsText.isEmpty() ? 10000 : stepsText.toInt();
         rng.seed(seed);
         for (QAbstractButton* b : form->findChildren<QAbstractButton*>()) {
             buttons << b;
@@ -412,6 +412,7 @@ protected:
                     const QString& clipBefore, std::size_t boxesBefore,
                     const ModalBoxWatcher& boxes) {
         EXPECT_EQ(ran, e.runs) << "the commands that ran";
+        commandsRun += int(ran.size());
         std::size_t expectedBoxes = boxesBefore;
         for (const QString& run : std::as_const(ran)) {
             const CoreOutcome outcome = coreOutcome(commandOf(run), before);
@@ -433,6 +434,7 @@ protected:
                     << kOperands[i].toStdString() << " was \"" << printable(before[i])
                     << "\", is \"" << printable(now) << '"';
                 history[i].add(e.fieldOnTheWay);
+                if (now != before[i]) ++editsChecked;
             } else {
                 EXPECT_EQ(now, before[i]) << kOperands[i].toStdString() << " changed";
             }
@@ -463,6 +465,8 @@ protected:
     QStringList ran;
     QString model;  // what Wynik must hold
     int triedWhileOpen = 0;
+    int commandsRun = 0;
+    int editsChecked = 0;  // steps that changed a field as the model said
 };
 
 TEST_F(HostileSteps, TheWindowAgreesWithTheCoreAfterEveryRandomStep) {
@@ -489,6 +493,11 @@ TEST_F(HostileSteps, TheWindowAgreesWithTheCoreAfterEveryRandomStep) {
         checkAfter(e, before, clipBefore, boxesBefore, boxes);
         if (HasFailure()) break;
     }
+    RecordProperty("seed", std::to_string(seed));
+    RecordProperty("commands", commandsRun);
+    RecordProperty("boxes", int(boxes.seen().size()));
+    RecordProperty("editsChecked", editsChecked);
+    RecordProperty("triedWhileOpen", triedWhileOpen);
     EXPECT_GT(boxes.seen().size(), 0u) << "no error box in the whole run";
     EXPECT_GT(triedWhileOpen, 0);
 }
