@@ -10,7 +10,9 @@ namespace kalkulator {
 // released), then shows the message (with the closing full stop rule) in an
 // application-modal box with the critical icon, one OK button and `title` as
 // its caption, over the window that was active. When the box is dismissed
-// that window is active again with the focus where it was.
+// that window is active again with the focus where it was. The box stays on
+// its screen: a message too long for it is shown as its start and end around
+// an ellipsis, and Ctrl+C copies the whole message.
 void showErrorReport(const QString& title, std::u16string_view message);
 
 // The message an error carries: calc::Exception's own, else what() of a
