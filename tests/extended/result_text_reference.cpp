@@ -73,7 +73,7 @@ std::u16string referenceResultText(double v, char16_t separator) {
         std::size_t i = s.size();
         while (i > 0 && s[i - 1] == '9') s[--i] = '0';
         if (i == 0) {
-            s = "1";
+            s.assign(1, '1');  // not s = "1": GCC 12 warns falsely (-Wrestrict) there
             ++x;
         } else {
             ++s[i - 1];
