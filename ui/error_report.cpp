@@ -12,16 +12,13 @@
 #include <utility>
 
 #include "errors.h"
+#include "qt_text.h"
 #include "report_text.h"
 
 namespace kalkulator {
 namespace {
 
 std::exception_ptr parked;
-
-QString fromUnits(std::u16string_view s) {
-    return QString(reinterpret_cast<const QChar*>(s.data()), qsizetype(s.size()));
-}
 
 // How much of a long message the box shows: its start and its end, each at
 // most this many code units and line breaks. A message quotes the operand
@@ -140,7 +137,7 @@ void showErrorReport(const QString& title, std::u16string_view message) {
     QPointer<QWidget> active = QApplication::activeWindow();
     QPointer<QWidget> focused = active ? active->focusWidget() : nullptr;
 
-    ErrorBox box(title, fromUnits(text), active);
+    ErrorBox box(title, toQString(text), active);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.setLayoutDirection(Qt::LeftToRight);

@@ -15,17 +15,12 @@
 #include "group_box.h"
 #include "panel.h"
 #include "push_button.h"
+#include "qt_text.h"
 
 namespace kalkulator {
 namespace {
 
 using form::Kind;
-
-QString toQString(std::u16string_view s) {
-    return QString(reinterpret_cast<const QChar*>(s.data()), qsizetype(s.size()));
-}
-
-QString toQString(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 QFont designedFont(const form::Font& f) {
     QFont font(toQString(f.family));

@@ -10,11 +10,10 @@
 #include "form_builder.h"
 #include "handlers.h"
 #include "keypad_decimal.h"
+#include "qt_text.h"
 
 namespace kalkulator {
 namespace {
-
-QString toQString(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 // What one command sees of the window. It holds the operand texts it hands
 // out, so the views stay valid while the command runs.
@@ -26,7 +25,7 @@ public:
     calc::Text operandText(calc::Field field) const override {
         const auto i = static_cast<std::size_t>(field);
         texts_[i] = operands_[i]->text();
-        return {reinterpret_cast<const char16_t*>(texts_[i].utf16()), std::size_t(texts_[i].size())};
+        return toText(texts_[i]);
     }
 
     // setText is also the announcement to assistive technology: on every
@@ -37,7 +36,7 @@ public:
     // interface, so the bridge has nothing to report it by. A second event
     // of our own would make a screen reader say each result twice.
     void setResultText(std::u16string_view text) override {
-        result_.setText(QString(reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size())));
+        result_.setText(toQString(text));
     }
 
 private:

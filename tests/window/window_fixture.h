@@ -8,15 +8,14 @@
 
 #include "application.h"
 #include "main_window.h"
+#include "qt_text.h"
 #include "qt_printers.h"
 
 namespace kalkulator::testing {
 
 inline Application& app() { return *static_cast<Application*>(QCoreApplication::instance()); }
 
-inline QString q(std::u16string_view s) {
-    return QString(reinterpret_cast<const QChar*>(s.data()), qsizetype(s.size()));
-}
+inline QString q(std::u16string_view s) { return toQString(s); }
 
 // A fresh Form1, shown and active, reading a comma as the decimal separator.
 class WindowTest : public ::testing::Test {

@@ -6,14 +6,11 @@
 
 #include "errors.h"
 #include "handlers.h"
+#include "qt_text.h"
 #include "report_text.h"
 
 namespace kalkulator::testing {
 namespace {
-
-QString fromUnits(std::u16string_view s) {
-    return QString(reinterpret_cast<const QChar*>(s.data()), qsizetype(s.size()));
-}
 
 struct PlainWindow final : calc::CommandWindow {
     std::array<std::u16string, 3> operands;
@@ -33,9 +30,9 @@ CoreOutcome coreOutcome(const calc::Command& command, const std::array<QString, 
     try {
         calc::runCommand(command, plain, separator);
     } catch (const calc::Exception& e) {
-        return {std::nullopt, fromUnits(calc::reportText(e.message()))};
+        return {std::nullopt, toQString(calc::reportText(e.message()))};
     }
-    return {plain.result ? std::optional<QString>(fromUnits(*plain.result)) : std::nullopt, {}};
+    return {plain.result ? std::optional<QString>(toQString(*plain.result)) : std::nullopt, {}};
 }
 
 const calc::Command& commandOf(const QString& button) {

@@ -14,52 +14,48 @@ namespace {
 
 using HostileTexts = WindowTest;
 
-QString units(std::u16string_view s) {
-    return QString(reinterpret_cast<const QChar*>(s.data()), qsizetype(s.size()));
-}
-
 const std::vector<QString>& strangeTexts() {
     static const std::vector<QString> texts = {
-        units(std::u16string_view(u"\0", 1)),
-        units(std::u16string_view(u"1\0"
+        toQString(std::u16string_view(u"\0", 1)),
+        toQString(std::u16string_view(u"1\0"
                                   u"2",
                                   3)),
-        units(std::u16string_view(u"12\0", 3)),
-        units(u"\xD800"),
-        units(u"1\xDC00"),
-        units(u"\xDBFF"
+        toQString(std::u16string_view(u"12\0", 3)),
+        toQString(u"\xD800"),
+        toQString(u"1\xDC00"),
+        toQString(u"\xDBFF"
               u"5"),
-        units(u"1\xD835\xDFCF"),  // a surrogate pair: mathematical bold one
-        units(u"5\u0301"),        // combining acute accent
-        units(u"\u0301"
+        toQString(u"1\xD835\xDFCF"),  // a surrogate pair: mathematical bold one
+        toQString(u"5\u0301"),        // combining acute accent
+        toQString(u"\u0301"
               u"5"),
-        units(u"\u200F"
+        toQString(u"\u200F"
               u"12"),        // right-to-left mark
-        units(u"12\u200E"),  // left-to-right mark
-        units(u"\u202E"
+        toQString(u"12\u200E"),  // left-to-right mark
+        toQString(u"\u202E"
               u"21\u202C"),  // right-to-left override
-        units(u"\t5"),
-        units(u"5\t"),
-        units(u"\u00A0"
+        toQString(u"\t5"),
+        toQString(u"5\t"),
+        toQString(u"\u00A0"
               u"5"),  // no-break space
-        units(u"1\u202F"
+        toQString(u"1\u202F"
               u"000"),           // narrow no-break space
-        units(u"\uFF11\uFF12"),  // full-width digits
-        units(u"\u0661\u0662"),  // Arabic-Indic digits
-        units(u"\u2212"
+        toQString(u"\uFF11\uFF12"),  // full-width digits
+        toQString(u"\u0661\u0662"),  // Arabic-Indic digits
+        toQString(u"\u2212"
               u"5"),  // minus sign
-        units(u"\uFF04"
+        toQString(u"\uFF04"
               u"1F"),  // full-width dollar
-        units(u"0\u0445"
+        toQString(u"0\u0445"
               u"1F"),  // Cyrillic x
-        units(u"\u0415"
+        toQString(u"\u0415"
               u"5"),  // Cyrillic E
-        units(u"\uFEFF"
+        toQString(u"\uFEFF"
               u"7"),       // byte order mark
-        units(u"\u200B"),  // zero-width space
-        units(u"\uFFFD"),
-        units(u"<b>1</b>&amp;"),
-        units(u"%s%n%1"),
+        toQString(u"\u200B"),  // zero-width space
+        toQString(u"\uFFFD"),
+        toQString(u"<b>1</b>&amp;"),
+        toQString(u"%s%n%1"),
     };
     return texts;
 }
