@@ -74,17 +74,17 @@ bool parseSyntax(Text text, char16_t separator, RealSyntax& out) {
     return skipSpaces(p, end) == end;
 }
 
-// Scaling factors for a decimal exponent of magnitude m (1 <= m <= 5119), in
-// the order they are applied; 10^0 entries are skipped by the callers.
-struct Factors {
-    Pow10 f[3];
+// Step 3's three factors for a decimal exponent n (|n| <= 5119), as indices
+// into kPow10Units, kPow10Tens and kPow10Hundreds, in the order they are
+// applied; index 0 is 10^0, which is skipped.
+struct FactorIndices {
+    std::size_t units, tens, hundreds;
 };
 
-Factors factorsFor(std::int64_t m) {
-    return {{kPow10Units[m % 32], kPow10Tens[(m / 32) % 16], kPow10Hundreds[m / 512]}};
+FactorIndices factorIndices(std::int64_t n) {
+    const auto m = static_cast<std::size_t>(n < 0 ? -n : n);
+    return {m % 32, (m / 32) % 16, m / 512};
 }
-
-bool isOne(Pow10 p) { return p.exponent == -63 && p.significand == 1ull << 63; }
 
 long double toLongDouble(Pow10 p) { return pack(unpack(p), false).value(); }
 
@@ -116,10 +116,15 @@ Extended slowValue(const RealSyntax& s, std::uint64_t exactPrefix, std::size_t d
     if (n <= -5120) {
         v = 0;
     } else if (n != 0) {
-        for (const Pow10 f : factorsFor(n < 0 ? -n : n).f) {
-            if (isOne(f)) continue;
-            v = n > 0 ? v * toLongDouble(f) : v / toLongDouble(f);
-        }
+        const auto apply = [&](const Pow10* table, std::size_t i) {
+            if (i == 0) return;
+            const long double f = toLongDouble(table[i]);
+            v = n > 0 ? v * f : v / f;
+        };
+        const auto [units, tens, hundreds] = factorIndices(n);
+        apply(kPow10Units, units);
+        apply(kPow10Tens, tens);
+        apply(kPow10Hundreds, hundreds);
         if (__builtin_isinf(v)) fail(text);
     }
     clearFloatingPointFlags();
@@ -138,9 +143,7 @@ bool scaleExactly(std::uint64_t v, std::int64_t n, Unpacked& out) {
     }
     if (n < -4900 || n > 4900) return false;
     Unpacked u = unpackInteger(v);
-    // The factors of factorsFor by their indices; index 0 is 10^0, skipped.
-    const std::size_t m = static_cast<std::size_t>(n < 0 ? -n : n);
-    const std::size_t units = m % 32, tens = (m / 32) % 16, hundreds = m / 512;
+    const auto [units, tens, hundreds] = factorIndices(n);
     if (n > 0) {
         if (units != 0) u = multiply(u, unpack(kPow10Units[units]));
         if (tens != 0) u = multiply(u, unpack(kPow10Tens[tens]));
