@@ -16,5 +16,6 @@ int main(int argc, char** argv) {
     // options such as -style cannot change the window's fixed look.
     int qtArgc = 1;
     kalkulator::Application app(qtArgc, argv, separator);
-    return kalkulator::runMainWindow(app, [&separator] { return std::make_unique<kalkulator::TForm1>(separator); });
+    return kalkulator::runMainWindow(
+        app, [&separator] { return std::make_unique<kalkulator::TForm1>(separator); });
 }

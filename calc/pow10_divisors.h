@@ -56,8 +56,7 @@ inline Unpacked divide(Unpacked a, const Pow10Divisor& b) {
     const Uint128 high = static_cast<Uint128>(a.significand) * b.reciprocalHigh;
     const Uint128 low = static_cast<Uint128>(a.significand) * b.reciprocalLow;
     const Uint128 top = high + (low >> 64);  // floor(a * R / 2^64)
-    const Uint128 e =
-        shiftLess ? top : (top << 1) | (static_cast<std::uint64_t>(low) >> 63);
+    const Uint128 e = shiftLess ? top : (top << 1) | (static_cast<std::uint64_t>(low) >> 63);
     std::uint64_t q = static_cast<std::uint64_t>(e >> 64);
     const std::uint64_t fraction = static_cast<std::uint64_t>(e);
     constexpr std::uint64_t kHalf = 1ull << 63;

@@ -80,8 +80,8 @@ inline Unpacked divide(Unpacked a, Unpacked b) {
 
 // Back into the packed form; the value must lie in the normal range.
 inline Extended pack(Unpacked u, bool negative) {
-    const std::uint16_t top = static_cast<std::uint16_t>((negative ? 0x8000 : 0) |
-                                                         (u.exponent + 63 + 16383));
+    const std::uint16_t top =
+        static_cast<std::uint16_t>((negative ? 0x8000 : 0) | (u.exponent + 63 + 16383));
 #if defined(__x86_64__)
     // One 16-byte store that the 10-byte x87 load can take its bytes from.
     // Written as two stores (significand, then sign and exponent), the load

@@ -21,7 +21,8 @@ namespace {
 int& beforeQtStarts(int& argc) {
     QApplication::setDesktopSettingsAware(false);
     qunsetenv("QT_QPA_PLATFORMTHEME");
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     return argc;
 }
 
@@ -33,7 +34,8 @@ int& beforeQtStarts(int& argc) {
 // every image format plugin and the MIME database.
 QIcon applicationIcon() {
     QIcon icon;
-    for (const char* name : {":/MAINICON", ":/icons/16", ":/icons/22", ":/icons/24", ":/icons/48", ":/icons/64"}) {
+    for (const char* name :
+         {":/MAINICON", ":/icons/16", ":/icons/22", ":/icons/24", ":/icons/48", ":/icons/64"}) {
         QImageReader reader(QString::fromLatin1(name), "png");
         reader.setAutoDetectImageFormat(false);
         const QImage image = reader.read();

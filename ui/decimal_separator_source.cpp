@@ -6,6 +6,7 @@ namespace kalkulator {
 
 DecimalSeparator::DecimalSeparator() : DecimalSeparator(calc::localeDecimalSeparator) {}
 
-DecimalSeparator::DecimalSeparator(Source source) : source_(std::move(source)), current_(source_()) {}
+DecimalSeparator::DecimalSeparator(Source source)
+    : source_(std::move(source)), current_(source_()) {}
 
 }  // namespace kalkulator

@@ -32,34 +32,34 @@ QFont designedFont(const form::Font& f) {
 QWidget* createControl(const form::Control& row, QWidget* parent) {
     const QString caption = toQString(row.caption);
     switch (row.kind) {
-    case Kind::Label: {
-        auto* label = new QLabel(caption, parent);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setWordWrap(row.options & form::kWordWrap);
-        label->setTextFormat(Qt::PlainText);
-        return label;
-    }
-    case Kind::Button: {
-        auto* button = new PushButton(caption, parent);
-        button->setWordWrap(row.options & form::kWordWrap);
-        return button;
-    }
-    case Kind::SpeedButton: {
-        auto* button = new QToolButton(parent);
-        button->setText(caption);
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setAutoRaise(false);
-        return button;
-    }
-    case Kind::Edit: {
-        auto* edit = new QLineEdit(parent);
-        // Operand texts have no length limit.
-        edit->setMaxLength(std::numeric_limits<int>::max());
-        edit->setReadOnly(row.options & form::kReadOnly);
-        return edit;
-    }
-    case Kind::Panel: return new Panel(caption, parent);
-    case Kind::GroupBox: return new GroupBox(caption, parent);
+        case Kind::Label: {
+            auto* label = new QLabel(caption, parent);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            label->setWordWrap(row.options & form::kWordWrap);
+            label->setTextFormat(Qt::PlainText);
+            return label;
+        }
+        case Kind::Button: {
+            auto* button = new PushButton(caption, parent);
+            button->setWordWrap(row.options & form::kWordWrap);
+            return button;
+        }
+        case Kind::SpeedButton: {
+            auto* button = new QToolButton(parent);
+            button->setText(caption);
+            button->setFocusPolicy(Qt::NoFocus);
+            button->setAutoRaise(false);
+            return button;
+        }
+        case Kind::Edit: {
+            auto* edit = new QLineEdit(parent);
+            // Operand texts have no length limit.
+            edit->setMaxLength(std::numeric_limits<int>::max());
+            edit->setReadOnly(row.options & form::kReadOnly);
+            return edit;
+        }
+        case Kind::Panel: return new Panel(caption, parent);
+        case Kind::GroupBox: return new GroupBox(caption, parent);
     }
     return nullptr;
 }
@@ -67,19 +67,19 @@ QWidget* createControl(const form::Control& row, QWidget* parent) {
 // Which palette roles a class paints its background and its text with.
 QPalette::ColorRole backgroundRole(Kind kind) {
     switch (kind) {
-    case Kind::Edit: return QPalette::Base;
-    case Kind::Button:
-    case Kind::SpeedButton: return QPalette::Button;
-    default: return QPalette::Window;
+        case Kind::Edit: return QPalette::Base;
+        case Kind::Button:
+        case Kind::SpeedButton: return QPalette::Button;
+        default: return QPalette::Window;
     }
 }
 
 QPalette::ColorRole textRole(Kind kind) {
     switch (kind) {
-    case Kind::Edit: return QPalette::Text;
-    case Kind::Button:
-    case Kind::SpeedButton: return QPalette::ButtonText;
-    default: return QPalette::WindowText;
+        case Kind::Edit: return QPalette::Text;
+        case Kind::Button:
+        case Kind::SpeedButton: return QPalette::ButtonText;
+        default: return QPalette::WindowText;
     }
 }
 
@@ -102,8 +102,9 @@ void orderFocus(const QHash<QString, QWidget*>& byName, std::string_view parent,
     std::vector<const form::Control*> rows;
     for (const form::Control& c : form::controls())
         if (c.parent == parent && c.tab >= 0) rows.push_back(&c);
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const form::Control* a, const form::Control* b) { return a->tab < b->tab; });
+    std::stable_sort(rows.begin(), rows.end(), [](const form::Control* a, const form::Control* b) {
+        return a->tab < b->tab;
+    });
     for (const form::Control* c : rows) {
         QWidget* w = byName.value(toQString(c->name));
         if (w->focusPolicy() & Qt::TabFocus) chain.push_back(w);

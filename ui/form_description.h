@@ -51,9 +51,9 @@ struct Control {
     std::string_view parent;  // empty: the window
     int left, top, width, height;
     std::u16string_view caption;
-    int tab;          // position in the focus order among siblings; -1: takes no focus
-    Colour colour;    // background
-    const Font* font; // nullptr: the parent's
+    int tab;           // position in the focus order among siblings; -1: takes no focus
+    Colour colour;     // background
+    const Font* font;  // nullptr: the parent's
     std::uint8_t options;
 };
 

@@ -1,8 +1,9 @@
 #include "group_box.h"
 
+#include <qdrawutil.h>
+
 #include <QKeyEvent>
 #include <QPainter>
-#include <qdrawutil.h>
 
 #include "sibling_focus.h"
 

@@ -10,7 +10,8 @@ namespace {
 
 class KeypadDecimal final : public QObject {
 public:
-    KeypadDecimal(const DecimalSeparator& separator, QObject* parent) : QObject(parent), separator_(separator) {}
+    KeypadDecimal(const DecimalSeparator& separator, QObject* parent)
+        : QObject(parent), separator_(separator) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress) return false;
@@ -29,7 +30,8 @@ private:
 
 }  // namespace
 
-void typeSeparatorFromKeypad(std::initializer_list<QLineEdit*> fields, const DecimalSeparator& separator) {
+void typeSeparatorFromKeypad(std::initializer_list<QLineEdit*> fields,
+                             const DecimalSeparator& separator) {
     if (fields.size() == 0) return;
     // One filter for the fields, owned by the first one's window.
     auto* filter = new KeypadDecimal(separator, (*fields.begin())->window());

@@ -14,6 +14,7 @@ class DecimalSeparator;
 // (KP_Separator) with Qt::KeypadModifier; with Num Lock off it is
 // Qt::Key_Delete and stays Delete. Only typing changes: the conversions
 // still read the fields as they are.
-void typeSeparatorFromKeypad(std::initializer_list<QLineEdit*> fields, const DecimalSeparator& separator);
+void typeSeparatorFromKeypad(std::initializer_list<QLineEdit*> fields,
+                             const DecimalSeparator& separator);
 
 }  // namespace kalkulator

@@ -35,9 +35,7 @@ public:
     // or not. A value change would not do: a line edit has no value
     // interface, so the bridge has nothing to report it by. A second event
     // of our own would make a screen reader say each result twice.
-    void setResultText(std::u16string_view text) override {
-        result_.setText(toQString(text));
-    }
+    void setResultText(std::u16string_view text) override { result_.setText(toQString(text)); }
 
 private:
     std::array<const QLineEdit*, 3> operands_;
@@ -49,23 +47,40 @@ using Handler = void (TForm1::*)();
 
 // The handler members by name, for binding each command row to its button.
 constexpr std::pair<std::string_view, Handler> kHandlers[] = {
-    {"Button1Click", &TForm1::Button1Click},   {"Button2Click", &TForm1::Button2Click},
-    {"Button3Click", &TForm1::Button3Click},   {"Button4Click", &TForm1::Button4Click},
-    {"Button5Click", &TForm1::Button5Click},   {"Button6Click", &TForm1::Button6Click},
-    {"Button7Click", &TForm1::Button7Click},   {"Button8Click", &TForm1::Button8Click},
-    {"Button9Click", &TForm1::Button9Click},   {"Button10Click", &TForm1::Button10Click},
-    {"Button11Click", &TForm1::Button11Click}, {"Button12Click", &TForm1::Button12Click},
-    {"Button13Click", &TForm1::Button13Click}, {"Button14Click", &TForm1::Button14Click},
-    {"Button15Click", &TForm1::Button15Click}, {"Button16Click", &TForm1::Button16Click},
-    {"Button17Click", &TForm1::Button17Click}, {"Button18Click", &TForm1::Button18Click},
-    {"Button19Click", &TForm1::Button19Click}, {"Button20Click", &TForm1::Button20Click},
-    {"Button21Click", &TForm1::Button21Click}, {"Button22Click", &TForm1::Button22Click},
-    {"Button23Click", &TForm1::Button23Click}, {"Button24Click", &TForm1::Button24Click},
-    {"Button25Click", &TForm1::Button25Click}, {"Button26Click", &TForm1::Button26Click},
-    {"SpeedButton1Click", &TForm1::SpeedButton1Click}, {"SpeedButton2Click", &TForm1::SpeedButton2Click},
-    {"SpeedButton3Click", &TForm1::SpeedButton3Click}, {"SpeedButton4Click", &TForm1::SpeedButton4Click},
-    {"SpeedButton5Click", &TForm1::SpeedButton5Click}, {"SpeedButton6Click", &TForm1::SpeedButton6Click},
-    {"SpeedButton7Click", &TForm1::SpeedButton7Click}, {"SpeedButton8Click", &TForm1::SpeedButton8Click},
+    {"Button1Click", &TForm1::Button1Click},
+    {"Button2Click", &TForm1::Button2Click},
+    {"Button3Click", &TForm1::Button3Click},
+    {"Button4Click", &TForm1::Button4Click},
+    {"Button5Click", &TForm1::Button5Click},
+    {"Button6Click", &TForm1::Button6Click},
+    {"Button7Click", &TForm1::Button7Click},
+    {"Button8Click", &TForm1::Button8Click},
+    {"Button9Click", &TForm1::Button9Click},
+    {"Button10Click", &TForm1::Button10Click},
+    {"Button11Click", &TForm1::Button11Click},
+    {"Button12Click", &TForm1::Button12Click},
+    {"Button13Click", &TForm1::Button13Click},
+    {"Button14Click", &TForm1::Button14Click},
+    {"Button15Click", &TForm1::Button15Click},
+    {"Button16Click", &TForm1::Button16Click},
+    {"Button17Click", &TForm1::Button17Click},
+    {"Button18Click", &TForm1::Button18Click},
+    {"Button19Click", &TForm1::Button19Click},
+    {"Button20Click", &TForm1::Button20Click},
+    {"Button21Click", &TForm1::Button21Click},
+    {"Button22Click", &TForm1::Button22Click},
+    {"Button23Click", &TForm1::Button23Click},
+    {"Button24Click", &TForm1::Button24Click},
+    {"Button25Click", &TForm1::Button25Click},
+    {"Button26Click", &TForm1::Button26Click},
+    {"SpeedButton1Click", &TForm1::SpeedButton1Click},
+    {"SpeedButton2Click", &TForm1::SpeedButton2Click},
+    {"SpeedButton3Click", &TForm1::SpeedButton3Click},
+    {"SpeedButton4Click", &TForm1::SpeedButton4Click},
+    {"SpeedButton5Click", &TForm1::SpeedButton5Click},
+    {"SpeedButton6Click", &TForm1::SpeedButton6Click},
+    {"SpeedButton7Click", &TForm1::SpeedButton7Click},
+    {"SpeedButton8Click", &TForm1::SpeedButton8Click},
     {"SpeedButton9Click", &TForm1::SpeedButton9Click},
 };
 

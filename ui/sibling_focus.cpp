@@ -23,12 +23,14 @@ std::vector<QWidget*> focusableSiblings(const QWidget& from) {
     std::vector<const form::Control*> rows;
     for (const form::Control& c : form::controls())
         if (c.parent == parentName && c.tab >= 0) rows.push_back(&c);
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const form::Control* a, const form::Control* b) { return a->tab < b->tab; });
+    std::stable_sort(rows.begin(), rows.end(), [](const form::Control* a, const form::Control* b) {
+        return a->tab < b->tab;
+    });
     std::vector<QWidget*> siblings;
     for (const form::Control* c : rows) {
-        auto* w = parent->findChild<QWidget*>(QString::fromUtf8(c->name.data(), qsizetype(c->name.size())),
-                                              Qt::FindDirectChildrenOnly);
+        auto* w = parent->findChild<QWidget*>(
+            QString::fromUtf8(c->name.data(), qsizetype(c->name.size())),
+            Qt::FindDirectChildrenOnly);
         if (w && (w == &from || (w->isEnabled() && w->isVisible()))) siblings.push_back(w);
     }
     return siblings;
@@ -39,11 +41,11 @@ std::vector<QWidget*> focusableSiblings(const QWidget& from) {
 bool moveFocusByArrow(QWidget& from, const QKeyEvent& event) {
     bool forward;
     switch (event.key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Up: forward = false; break;
-    case Qt::Key_Right:
-    case Qt::Key_Down: forward = true; break;
-    default: return false;
+        case Qt::Key_Left:
+        case Qt::Key_Up: forward = false; break;
+        case Qt::Key_Right:
+        case Qt::Key_Down: forward = true; break;
+        default: return false;
     }
     const std::vector<QWidget*> siblings = focusableSiblings(from);
     const auto it = std::find(siblings.begin(), siblings.end(), &from);

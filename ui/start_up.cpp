@@ -1,9 +1,10 @@
 #include "start_up.h"
 
-#include <QFileInfo>
-#include <QMessageBox>
 #include <cxxabi.h>
 #include <dlfcn.h>
+
+#include <QFileInfo>
+#include <QMessageBox>
 
 #include "application.h"
 #include "error_report.h"
@@ -36,15 +37,18 @@ QString errorKind(const std::exception_ptr& error) {
     void* here = __builtin_return_address(0);
     Dl_info info{};
     if (dladdr(here, &info) && info.dli_fbase)
-        return reinterpret_cast<std::uintptr_t>(here) - reinterpret_cast<std::uintptr_t>(info.dli_fbase);
+        return reinterpret_cast<std::uintptr_t>(here) -
+               reinterpret_cast<std::uintptr_t>(info.dli_fbase);
     return reinterpret_cast<std::uintptr_t>(here);
 }
 
 void showApplicationError(const std::exception_ptr& error, std::uintptr_t address) {
     const std::u16string message = errorMessage(error);
-    QString text = applicationErrorText(errorKind(error), QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
-                                        address, QString::fromStdU16String(message));
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"), text, QMessageBox::Ok);
+    QString text = applicationErrorText(
+        errorKind(error), QFileInfo(QCoreApplication::applicationFilePath()).fileName(), address,
+        QString::fromStdU16String(message));
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"), text,
+                    QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
@@ -54,10 +58,13 @@ void showApplicationError(const std::exception_ptr& error, std::uintptr_t addres
 
 QString applicationErrorText(const QString& kind, const QString& module, std::uintptr_t address,
                              const QString& message) {
-    const QString stop = message.isEmpty() || message.endsWith(u'.') ? QString() : QStringLiteral(".");
+    const QString stop =
+        message.isEmpty() || message.endsWith(u'.') ? QString() : QStringLiteral(".");
     return QStringLiteral("Exception %1 in module %2 at %3.\r\n%4%5\r\n")
         .arg(kind, module,
-             QStringLiteral("%1").arg(quint64(address), int(sizeof(void*) * 2), 16, QChar(u'0')).toUpper(),
+             QStringLiteral("%1")
+                 .arg(quint64(address), int(sizeof(void*) * 2), 16, QChar(u'0'))
+                 .toUpper(),
              message, stop);
 }
 

@@ -29,14 +29,10 @@ std::string longOperand(int n) {
 
 const std::vector<ParseCase>& parseCases() {
     static const std::vector<ParseCase> cases = {
-        makeCase("short/2.5", "2.5"),
-        makeCase("short/4", "4"),
-        makeCase("short/0.1", "0.1"),
-        makeCase("short/1234.5678", "1234.5678"),
-        makeCase("short/1E300", "1E300"),
-        makeCase("short/-0.000123", "-0.000123"),
-        makeCase("30digits", longOperand(30)),
-        makeCase("300digits", longOperand(300)),
+        makeCase("short/2.5", "2.5"),          makeCase("short/4", "4"),
+        makeCase("short/0.1", "0.1"),          makeCase("short/1234.5678", "1234.5678"),
+        makeCase("short/1E300", "1E300"),      makeCase("short/-0.000123", "-0.000123"),
+        makeCase("30digits", longOperand(30)), makeCase("300digits", longOperand(300)),
         makeCase("1E-4950", "1E-4950"),
     };
     return cases;

@@ -35,13 +35,14 @@ bool power(const PowerCase& c, double& value) {
 void add(const PowerCase& c) {
     benchmark::RegisterBenchmark((std::string("power/") + c.name).c_str(),
                                  [c](benchmark::State& state) {
-        double reference = 0;
-        const bool finite = power(c, reference);
-        double last = reference;
-        bool same = true;
-        for (auto _ : state) same &= power(c, last) == finite;
-        if (!same || std::memcmp(&last, &reference, sizeof last) != 0) mismatch(c.name);
-    });
+                                     double reference = 0;
+                                     const bool finite = power(c, reference);
+                                     double last = reference;
+                                     bool same = true;
+                                     for (auto _ : state) same &= power(c, last) == finite;
+                                     if (!same || std::memcmp(&last, &reference, sizeof last) != 0)
+                                         mismatch(c.name);
+                                 });
 }
 
 }  // namespace

@@ -25,7 +25,9 @@ TForm1* form = nullptr;
 struct PlainWindow final : calc::CommandWindow {
     std::array<std::u16string, 3> operands;
     std::u16string result;
-    calc::Text operandText(calc::Field f) const override { return operands[static_cast<std::size_t>(f)]; }
+    calc::Text operandText(calc::Field f) const override {
+        return operands[static_cast<std::size_t>(f)];
+    }
     void setResultText(std::u16string_view text) override { result = text; }
 };
 
@@ -34,14 +36,14 @@ struct PlainWindow final : calc::CommandWindow {
 void deliver(QWindow* window, QPoint at, QEvent::Type type, Qt::MouseButtons buttons) {
     static int timestamp = 0;
     timestamp += 1000;  // far apart: never a double click
-    qt_handleMouseEvent(window, at, window->mapToGlobal(at), buttons, Qt::LeftButton, type, Qt::NoModifier,
-                        timestamp);
+    qt_handleMouseEvent(window, at, window->mapToGlobal(at), buttons, Qt::LeftButton, type,
+                        Qt::NoModifier, timestamp);
 }
 
 // untilPainted: the timed part also takes in the repaint that the release
 // posted (the button's face and the result field).
-void clickLatency(benchmark::State& state, const char* button, const char* a, const char* b, const char* c,
-                  bool untilPainted) {
+void clickLatency(benchmark::State& state, const char* button, const char* a, const char* b,
+                  const char* c, bool untilPainted) {
     auto* target = form->findChild<QWidget*>(QString::fromLatin1(button));
     auto* wynik = form->findChild<QLineEdit*>(QStringLiteral("Wynik"));
     const QString texts[3] = {QString::fromUtf8(a), QString::fromUtf8(b), QString::fromUtf8(c)};
@@ -75,9 +77,13 @@ void clickLatency(benchmark::State& state, const char* button, const char* a, co
     }
 }
 
-#define CLICK(name, button, a, b, c)                                                              \
-    BENCHMARK_CAPTURE(clickLatency, name, button, a, b, c, false)->UseManualTime()->Unit(benchmark::kMicrosecond); \
-    BENCHMARK_CAPTURE(clickLatency, name##_painted, button, a, b, c, true)->UseManualTime()->Unit(benchmark::kMicrosecond)
+#define CLICK(name, button, a, b, c)                                       \
+    BENCHMARK_CAPTURE(clickLatency, name, button, a, b, c, false)          \
+        ->UseManualTime()                                                  \
+        ->Unit(benchmark::kMicrosecond);                                   \
+    BENCHMARK_CAPTURE(clickLatency, name##_painted, button, a, b, c, true) \
+        ->UseManualTime()                                                  \
+        ->Unit(benchmark::kMicrosecond)
 
 CLICK(Sumuj, "Button1", "2,5", "4", "");
 CLICK(PoleTrapezu, "Button20", "3", "5", "2");

@@ -35,8 +35,8 @@ std::string DecimalTextSource::significantDigits(int count) {
 long DecimalTextSource::exponentFor(long pointAfter, std::size_t fractionDigits) {
     long target;
     switch (src_.between(0, 7)) {
-        case 0: target = src_.between(4925, 4935); break;     // largest extended ~1.19e4932
-        case 1: target = src_.between(-4955, -4925); break;   // subnormals below ~3.4e-4932
+        case 0: target = src_.between(4925, 4935); break;    // largest extended ~1.19e4932
+        case 1: target = src_.between(-4955, -4925); break;  // subnormals below ~3.4e-4932
         case 2: {
             // The decimal exponent n around -5120.
             const long e = -5120 + static_cast<long>(fractionDigits) + src_.between(-2, 2);
@@ -56,12 +56,14 @@ DecimalText DecimalTextSource::next(int minDigits, int maxDigits) {
     t.separator = src_.chance(50) ? u',' : u'.';
     t.negative = src_.chance(40);
     const std::size_t leading = static_cast<std::size_t>(src_.chance(70) ? 0 : src_.between(1, 30));
-    const std::size_t trailing = static_cast<std::size_t>(src_.chance(60) ? 0 : src_.between(1, 30));
+    const std::size_t trailing =
+        static_cast<std::size_t>(src_.chance(60) ? 0 : src_.between(1, 30));
     const std::string middle =
         significantDigits(static_cast<int>(src_.between(minDigits, maxDigits)));
     const std::string all = std::string(leading, '0') + middle + std::string(trailing, '0');
     // Where the separator goes; sometimes nowhere, or at either end.
-    const std::size_t point = static_cast<std::size_t>(src_.between(0, static_cast<long>(all.size())));
+    const std::size_t point =
+        static_cast<std::size_t>(src_.between(0, static_cast<long>(all.size())));
     const std::string integer = all.substr(0, point);
     const std::string fraction = all.substr(point);
     const bool separator = !fraction.empty() || integer.empty() || src_.chance(20);

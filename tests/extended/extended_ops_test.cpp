@@ -58,7 +58,8 @@ Outcome<Extended> reference(BinaryOp op, Extended a, Extended b) {
         case BinaryOp::Subtract: return fitted(r, mpfr_sub(r, x, y, MPFR_RNDN));
         case BinaryOp::Multiply: return fitted(r, mpfr_mul(r, x, y, MPFR_RNDN));
         case BinaryOp::Divide:
-            if (mpfr_zero_p(y)) return {mpfr_zero_p(x) ? Failure::InvalidOp : Failure::ZeroDivide, {}, {}};
+            if (mpfr_zero_p(y))
+                return {mpfr_zero_p(x) ? Failure::InvalidOp : Failure::ZeroDivide, {}, {}};
             return fitted(r, mpfr_div(r, x, y, MPFR_RNDN));
     }
     return {};
@@ -208,7 +209,7 @@ TEST(ExtendedToDouble, MatchesMpfrAt53BitsWithTheDoubleRange) {
         if (src.chance(50)) {
             // Inside or at the edges of the double range, the bits below the
             // double's last place near a half of it.
-            const int e = static_cast<int>(src.chance(30) ? src.between(15361 - 70, 15361 + 2)
+            const int e = static_cast<int>(src.chance(30)   ? src.between(15361 - 70, 15361 + 2)
                                            : src.chance(30) ? src.between(17406 - 2, 17407)
                                                             : src.between(15361, 17406));
             const int dropped = 11 + std::max(0, 15361 - e);
@@ -224,14 +225,16 @@ TEST(ExtendedToDouble, MatchesMpfrAt53BitsWithTheDoubleRange) {
         } else {
             want.failure = Failure::Overflow;
         }
-        const bool ok = got.failure == want.failure &&
-                        (got.failure != Failure::None ||
-                         std::bit_cast<std::uint64_t>(got.value) == std::bit_cast<std::uint64_t>(want.value));
+        const bool ok =
+            got.failure == want.failure &&
+            (got.failure != Failure::None ||
+             std::bit_cast<std::uint64_t>(got.value) == std::bit_cast<std::uint64_t>(want.value));
         if (!ok || !got.problem.empty())
             log.add("toDouble " + describe(a) + ": expected " +
                     (want.failure == Failure::None ? describe(want.value) : name(want.failure)) +
-                    ", got " + (got.failure == Failure::None ? describe(got.value) : name(got.failure)) +
-                    " " + got.problem);
+                    ", got " +
+                    (got.failure == Failure::None ? describe(got.value) : name(got.failure)) + " " +
+                    got.problem);
     }
     log.expectNone("toDouble");
 }
@@ -247,17 +250,19 @@ TEST(ExtendedToDouble, EdgesOfTheDoubleRange) {
         std::uint64_t bits;  // of the double, when there is no failure
     };
     const Row rows[] = {
-        {"(2 - 2^-53) * 2^1023", Extended::fromBits(false, 17406, 0xFFFFFFFFFFFFFC00u), Failure::Overflow, 0},
+        {"(2 - 2^-53) * 2^1023", Extended::fromBits(false, 17406, 0xFFFFFFFFFFFFFC00u),
+         Failure::Overflow, 0},
         {"just below it", Extended::fromBits(false, 17406, 0xFFFFFFFFFFFFFBFFu), Failure::None,
          0x7FEFFFFFFFFFFFFFu},
-        {"-(2 - 2^-53) * 2^1023", Extended::fromBits(true, 17406, 0xFFFFFFFFFFFFFC00u), Failure::Overflow, 0},
+        {"-(2 - 2^-53) * 2^1023", Extended::fromBits(true, 17406, 0xFFFFFFFFFFFFFC00u),
+         Failure::Overflow, 0},
         {"2^1024", Extended::fromBits(false, 17407, kTop), Failure::Overflow, 0},
         {"2^-1075", Extended::fromBits(false, 15308, kTop), Failure::None, 0},
         {"-2^-1075", Extended::fromBits(true, 15308, kTop), Failure::None, 0x8000000000000000u},
         {"just above 2^-1075", Extended::fromBits(false, 15308, kTop | 1), Failure::None, 1},
         {"3 * 2^-1075", Extended::fromBits(false, 15309, 0xC000000000000000u), Failure::None, 2},
-        {"largest subnormal + half", Extended::fromBits(false, 15360, 0xFFFFFFFFFFFFF800u), Failure::None,
-         0x0010000000000000u},
+        {"largest subnormal + half", Extended::fromBits(false, 15360, 0xFFFFFFFFFFFFF800u),
+         Failure::None, 0x0010000000000000u},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -286,8 +291,8 @@ TEST(ExtendedRoundToInteger, MatchesMpfrRoundEven) {
         setExtended(x, a);
         const Outcome<Extended> want = fitted(r, mpfr_roundeven(r, x));
         if (!same(got, want) || !got.problem.empty())
-            log.add("roundToInteger " + describe(a) + ": expected " + describeOutcome(want) + ", got " +
-                    describeOutcome(got) + " " + got.problem);
+            log.add("roundToInteger " + describe(a) + ": expected " + describeOutcome(want) +
+                    ", got " + describeOutcome(got) + " " + got.problem);
     }
     log.expectNone("roundToInteger");
 }

@@ -25,10 +25,14 @@ long double barrier(long double v) {
 }
 
 struct FromText {
-    static Extended get(long double, std::u16string_view text) { return calc::textToReal(text, u'.'); }
+    static Extended get(long double, std::u16string_view text) {
+        return calc::textToReal(text, u'.');
+    }
 };
 struct ThroughBarrier {
-    static Extended get(long double v, std::u16string_view) { return Extended::fromLongDouble(barrier(v)); }
+    static Extended get(long double v, std::u16string_view) {
+        return Extended::fromLongDouble(barrier(v));
+    }
 };
 struct ThroughVolatile {
     static Extended get(long double v, std::u16string_view) {
@@ -48,7 +52,9 @@ class FailureAtRelease : public testing::Test {
 protected:
     void SetUp() override { calc::resetFloatingPointEnvironment(); }
 
-    static Extended operand(long double v, std::u16string_view text) { return Source::get(v, text); }
+    static Extended operand(long double v, std::u16string_view text) {
+        return Source::get(v, text);
+    }
 
     // Runs op, which must fail with E and `message`; then the environment
     // must be clean and the next sum must come out right. The environment is

@@ -1,11 +1,11 @@
 #include "mismatch_log.h"
 
-#include "operand_source.h"
-
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cstdio>
+
+#include "operand_source.h"
 
 namespace xcheck {
 
@@ -18,15 +18,14 @@ void MismatchLog::add(const std::string& description) {
 }
 
 void MismatchLog::expectNone(const char* sample) const {
-    EXPECT_EQ(count_, 0) << sample << ": mismatches (first " << kReported
-                         << " shown above), seed " << testSeed();
+    EXPECT_EQ(count_, 0) << sample << ": mismatches (first " << kReported << " shown above), seed "
+                         << testSeed();
 }
 
 std::string describe(calc::Extended x) {
     char text[80];
     std::snprintf(text, sizeof text, "%c%04X:%016llX (%.21Lg)", x.signBit() ? '-' : '+',
-                  x.biasedExponent(), static_cast<unsigned long long>(x.significand()),
-                  x.value());
+                  x.biasedExponent(), static_cast<unsigned long long>(x.significand()), x.value());
     return text;
 }
 

@@ -4,9 +4,10 @@
 // precision with MPFR's (practically unbounded) exponent, then fitted into the
 // format's exponent range with gradual underflow, is the correctly rounded
 // result of that format.
+// clang-format off
 #include <cstdint>  // before mpfr.h, for its intmax_t functions
-
 #include <mpfr.h>
+// clang-format on
 
 #include "extended.h"
 

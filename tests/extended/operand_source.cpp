@@ -11,7 +11,8 @@ std::uint64_t lowMask(int count) { return count >= 64 ? ~0ull : (1ull << count) 
 }  // namespace
 
 std::uint64_t testSeed() {
-    if (const char* text = std::getenv("KALKULATOR_TEST_SEED")) return std::strtoull(text, nullptr, 0);
+    if (const char* text = std::getenv("KALKULATOR_TEST_SEED"))
+        return std::strtoull(text, nullptr, 0);
     return 20240611;
 }
 
@@ -40,8 +41,13 @@ std::uint64_t OperandSource::significand() {
         case 1: return withHalfTail(r, static_cast<int>(between(1, 64)));
         case 2: return withHalfTail(r, 11);  // the rounding place of a double
         case 3: {
-            constexpr std::uint64_t kEdges[] = {kTop, ~0ull, 0xFFFFFFFFFFFFF800u, 0xFFFFFFFFFFFFFC00u,
-                                                0xFFFFFFFFFFFFFBFFu, kTop | 1, kTop | 0x400};
+            constexpr std::uint64_t kEdges[] = {kTop,
+                                                ~0ull,
+                                                0xFFFFFFFFFFFFF800u,
+                                                0xFFFFFFFFFFFFFC00u,
+                                                0xFFFFFFFFFFFFFBFFu,
+                                                kTop | 1,
+                                                kTop | 0x400};
             return kEdges[between(0, 6)];
         }
         default: return r;
@@ -50,11 +56,11 @@ std::uint64_t OperandSource::significand() {
 
 int OperandSource::biasedExponent() {
     switch (between(0, 7)) {
-        case 0: return static_cast<int>(between(-70, 70));        // subnormal edge
-        case 1: return static_cast<int>(between(32696, 32766));   // overflow edge
+        case 0: return static_cast<int>(between(-70, 70));       // subnormal edge
+        case 1: return static_cast<int>(between(32696, 32766));  // overflow edge
         case 2:
         case 3: return static_cast<int>(between(16383 - 70, 16383 + 70));
-        case 4: return static_cast<int>(between(17406 - 5, 17406 + 5));  // double overflow
+        case 4: return static_cast<int>(between(17406 - 5, 17406 + 5));   // double overflow
         case 5: return static_cast<int>(between(15361 - 70, 15361 + 5));  // double subnormals
         default: return static_cast<int>(between(1, 32766));
     }

@@ -1,10 +1,11 @@
 // The powers-of-ten table, entry by entry, against MPFR's nearest values.
+#include "pow10_table.h"
+
 #include <gtest/gtest.h>
 
 #include <span>
 
 #include "mpfr_format.h"
-#include "pow10_table.h"
 
 namespace xcheck {
 namespace {

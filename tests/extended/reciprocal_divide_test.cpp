@@ -37,8 +37,8 @@ const Table kTables[] = {
 
 std::string text(Unpacked u) {
     char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%016llX*2^%d", static_cast<unsigned long long>(u.significand),
-                  u.exponent);
+    std::snprintf(buffer, sizeof buffer, "%016llX*2^%d",
+                  static_cast<unsigned long long>(u.significand), u.exponent);
     return buffer;
 }
 
@@ -145,7 +145,8 @@ TEST(ReciprocalDivide, MatchesTheDivqDivisionForEveryTableDivisor) {
             for (int i = 0; i < 400000; ++i) checker.check({src.bits() | kTop, exponent()});
             for (int i = 0; i < 100000; ++i) checker.check({src.significand(), exponent()});
             // The ends of the range and both sides of m, where the scaling changes.
-            const std::uint64_t edges[] = {kTop, kTop + 1, ~0ull, ~0ull - 1, m, m - 1, m + 1, m - 2, m + 2};
+            const std::uint64_t edges[] = {kTop,  kTop + 1, ~0ull, ~0ull - 1, m,
+                                           m - 1, m + 1,    m - 2, m + 2};
             for (const std::uint64_t a : edges)
                 if (a & kTop) checker.check({a, exponent()});
             // Remainders next to half the divisor (the reachable ones: the
@@ -157,7 +158,8 @@ TEST(ReciprocalDivide, MatchesTheDivqDivisionForEveryTableDivisor) {
             std::vector<std::uint64_t> targets;
             for (int delta = -8; delta <= 8; ++delta) {
                 const std::int64_t t = static_cast<std::int64_t>((o - 1) / 2) + delta;
-                if (t >= 0 && static_cast<std::uint64_t>(t) < o) targets.push_back(static_cast<std::uint64_t>(t));
+                if (t >= 0 && static_cast<std::uint64_t>(t) < o)
+                    targets.push_back(static_cast<std::uint64_t>(t));
             }
             const std::size_t halfTargets = targets.size();
             const std::uint64_t nearZero[] = {0, 1, 2, o - 1, o - 2};

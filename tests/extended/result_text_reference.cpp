@@ -35,7 +35,8 @@ std::uint64_t scaledTo18Digits(mpfr_srcptr magnitude, long x) {
     for (const unsigned long k : {m % 32, 32 * (m / 32)}) {
         if (k == 0) continue;
         const mpfr_srcptr factor = nearestPowerOfTen(static_cast<unsigned>(k));
-        const int ternary = p > 0 ? mpfr_mul(s, s, factor, MPFR_RNDN) : mpfr_div(s, s, factor, MPFR_RNDN);
+        const int ternary =
+            p > 0 ? mpfr_mul(s, s, factor, MPFR_RNDN) : mpfr_div(s, s, factor, MPFR_RNDN);
         check(fitToFormat(s, ternary, kExtendedFormat), "scaling overflow");
     }
     return nearestInteger(s);

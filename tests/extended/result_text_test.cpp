@@ -1,5 +1,7 @@
 // calc::formatResult against an independent writing of the result-text steps
 // with MPFR, on a million doubles weighted towards the hard cases.
+#include "result_text.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -10,7 +12,6 @@
 
 #include "mismatch_log.h"
 #include "operand_source.h"
-#include "result_text.h"
 #include "result_text_reference.h"
 
 namespace xcheck {
@@ -29,7 +30,8 @@ std::uint64_t bitsOf(double d) { return std::bit_cast<std::uint64_t>(d); }
 double stepped(double d, std::int64_t ulps) {
     const std::int64_t b = static_cast<std::int64_t>(bitsOf(std::fabs(d))) + ulps;
     const std::int64_t finite = static_cast<std::int64_t>(0x7FEFFFFFFFFFFFFFu);
-    return std::copysign(fromBits(static_cast<std::uint64_t>(std::clamp<std::int64_t>(b, 0, finite))), d);
+    return std::copysign(
+        fromBits(static_cast<std::uint64_t>(std::clamp<std::int64_t>(b, 0, finite))), d);
 }
 
 double decimal(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
@@ -50,7 +52,8 @@ public:
 private:
     std::string randomDigits(int count) {
         std::string s;
-        for (int i = 0; i < count; ++i) s += static_cast<char>('0' + src_.between(i == 0 ? 1 : 0, 9));
+        for (int i = 0; i < count; ++i)
+            s += static_cast<char>('0' + src_.between(i == 0 ? 1 : 0, 9));
         return s;
     }
 
@@ -65,19 +68,22 @@ private:
             }
             case 3:
                 // Next to powers of ten.
-                return stepped(decimal("1e" + std::to_string(src_.between(-323, 308))), src_.between(-3, 3));
+                return stepped(decimal("1e" + std::to_string(src_.between(-323, 308))),
+                               src_.between(-3, 3));
             case 4: {
                 // Around the switches between plain and exponent form.
-                constexpr double kEdges[] = {1e15, 999999999999999.5, 99999999999999.995, 1e-4,
-                                             9.9999999999999995e-5, 1e-5};
+                constexpr double kEdges[] = {1e15, 999999999999999.5,     99999999999999.995,
+                                             1e-4, 9.9999999999999995e-5, 1e-5};
                 return stepped(kEdges[src_.between(0, 5)], src_.between(-64, 64));
             }
             case 5:
                 // 16 digits ending in 5: halves in the 15th place, and their
                 // neighbours.
-                return stepped(decimal(randomDigits(15) + "5e" + std::to_string(src_.between(-330, 292))),
-                               src_.between(-1, 1));
-            case 6: return decimal(randomDigits(17) + "e" + std::to_string(src_.between(-340, 292)));
+                return stepped(
+                    decimal(randomDigits(15) + "5e" + std::to_string(src_.between(-330, 292))),
+                    src_.between(-1, 1));
+            case 6:
+                return decimal(randomDigits(17) + "e" + std::to_string(src_.between(-340, 292)));
             case 7: {
                 // Where the estimate of X is one too high: from 2^-877 up to
                 // 10^-264 and from 2^-681 up to 10^-205.
@@ -107,7 +113,8 @@ TEST(ResultText, MatchesTheMpfrWritingOnAMillionDoubles) {
         }
         const calc::ResultText text = calc::formatResult(v, separator);
         const std::u16string_view got = text.view();
-        if (got != want) log.add(describe(v) + ": expected \"" + ascii(want) + "\", got \"" + ascii(got) + "\"");
+        if (got != want)
+            log.add(describe(v) + ": expected \"" + ascii(want) + "\", got \"" + ascii(got) + "\"");
     }
     log.expectNone("formatResult");
 }

@@ -32,7 +32,8 @@ Converted convert(std::u16string_view text, char16_t separator) {
     try {
         c.value = calc::textToReal(text, separator);
     } catch (const calc::EConvertError& e) {
-        const std::u16string expected = u"'" + std::u16string(text) + u"' is not a valid floating point value";
+        const std::u16string expected =
+            u"'" + std::u16string(text) + u"' is not a valid floating point value";
         if (e.message() != expected) c.problem += "message \"" + std::string(e.what()) + "\"; ";
     }
     if (!calc::floatingPointEnvironmentClean()) c.problem += "flags left set; ";
@@ -96,8 +97,8 @@ std::vector<EdgeText> edgeTexts() {
         {"0.1", "01", -1, Expect::Finite},
         {"1" + zeros4931 + "." + zeros300, "1" + zeros4931 + zeros300, -300, Expect::Fails},
         {"0." + zeros200 + "1" + zeros4919, "0" + zeros200 + "1" + zeros4919, -5120, Expect::Zero},
-        {"0." + zeros200 + "1" + zeros4919.substr(1), "0" + zeros200 + "1" + zeros4919.substr(1), -5119,
-         Expect::Finite},
+        {"0." + zeros200 + "1" + zeros4919.substr(1), "0" + zeros200 + "1" + zeros4919.substr(1),
+         -5119, Expect::Finite},
         // Around 2^64, where the digits stop fitting an integer register, and
         // |n| = 4900, where the integer scaling hands over to the x87 unit.
         {"18446744073709551615", "18446744073709551615", 0, Expect::Finite},
@@ -129,7 +130,8 @@ TEST(TextToReal, EdgeTextsMatchTheMpfrModel) {
             case Expect::AsModelled: break;
         }
         const Converted got = convert(text, u'.');
-        EXPECT_TRUE(same(got.value, want)) << "expected " << describe(want) << ", got " << describe(got.value);
+        EXPECT_TRUE(same(got.value, want))
+            << "expected " << describe(want) << ", got " << describe(got.value);
         EXPECT_EQ(got.problem, "");
     }
 }

@@ -29,9 +29,7 @@ Unpacked unpackedOf(mpfr_srcptr r) {
     return {static_cast<std::uint64_t>(mpfr_get_uj(scaled, MPFR_RNDN)), static_cast<int>(e - 64)};
 }
 
-Unpacked unpackedOf(calc::Extended x) {
-    return {x.significand(), x.biasedExponent() - 16383 - 63};
-}
+Unpacked unpackedOf(calc::Extended x) { return {x.significand(), x.biasedExponent() - 16383 - 63}; }
 
 bool operator==(Unpacked a, Unpacked b) {
     return a.significand == b.significand && a.exponent == b.exponent;
@@ -83,7 +81,8 @@ TEST(UnpackedMultiply, RoundsLikeMpfrAndTheX87Unit) {
             // Odd factors whose product has 65 bits: an exact half.
             const int wa = static_cast<int>(src.between(2, 63));
             a.significand = src.oddOfWidth(wa);
-            b.significand = src.oddOfWidth(std::min(64, 65 - wa + static_cast<int>(src.between(0, 1))));
+            b.significand =
+                src.oddOfWidth(std::min(64, 65 - wa + static_cast<int>(src.between(0, 1))));
         }
         const Unpacked got = calc::multiply(a, b);
         Real x, y, r;

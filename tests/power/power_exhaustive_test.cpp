@@ -71,7 +71,8 @@ int checkBase(std::int32_t base) {
             const double power = calc::Potega(baseText, text(e));
             if (overflows) {
                 ADD_FAILURE() << "^" << e << " gave " << power << " instead of EOverflow";
-            } else if (std::bit_cast<std::uint64_t>(power) != loop[static_cast<std::size_t>(e - 1)]) {
+            } else if (std::bit_cast<std::uint64_t>(power) !=
+                       loop[static_cast<std::size_t>(e - 1)]) {
                 ADD_FAILURE() << "^" << e << " gave " << power << " instead of "
                               << std::bit_cast<double>(loop[static_cast<std::size_t>(e - 1)]);
             }

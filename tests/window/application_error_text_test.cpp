@@ -18,9 +18,11 @@ TEST(ApplicationErrorText, FollowsTheTemplate) {
         {"Ends in a bracket)", "Ends in a bracket)."},
     };
     for (const Case& c : cases) {
-        const QString text = applicationErrorText(QStringLiteral("EOverflow"), QStringLiteral("kalkulator"), 0x1A2B,
-                                                  QString::fromUtf8(c.message));
-        EXPECT_EQ(text, QStringLiteral("Exception EOverflow in module kalkulator at 0000000000001A2B.\r\n") +
+        const QString text =
+            applicationErrorText(QStringLiteral("EOverflow"), QStringLiteral("kalkulator"), 0x1A2B,
+                                 QString::fromUtf8(c.message));
+        EXPECT_EQ(text, QStringLiteral(
+                            "Exception EOverflow in module kalkulator at 0000000000001A2B.\r\n") +
                             QString::fromUtf8(c.shown) + QStringLiteral("\r\n"))
             << c.message;
     }

@@ -44,7 +44,8 @@ TEST_F(LocaleChange, TheNewSeparatorTakesEffectWithoutRestart) {
     EXPECT_EQ(wynik(), QStringLiteral("0")) << "a full stop is no separator under a comma";
 
     app().decimalSeparator().setSource([] { return u'.'; });
-    EXPECT_EQ(app().decimalSeparator().current(), u',') << "nothing changes before the announcement";
+    EXPECT_EQ(app().decimalSeparator().current(), u',')
+        << "nothing changes before the announcement";
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(&app(), &change);
     QTest::mouseClick(control(QStringLiteral("Button1")), Qt::LeftButton);
@@ -70,7 +71,8 @@ TEST(StartUp, RunsTheWindowUntilItClosesThenEndsWithZero) {
         if (QWidget* f = QApplication::focusWidget()) firstFocus = f->objectName();
         shown->close();
     });
-    const int code = runMainWindow(app(), [] { return std::make_unique<TForm1>(app().decimalSeparator()); });
+    const int code =
+        runMainWindow(app(), [] { return std::make_unique<TForm1>(app().decimalSeparator()); });
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(wasVisible);
     EXPECT_EQ(firstFocus, QStringLiteral("Button1"));
@@ -78,7 +80,8 @@ TEST(StartUp, RunsTheWindowUntilItClosesThenEndsWithZero) {
 
 TEST(StartUp, AWindowThatCannotBeCreatedIsReportedAsApplicationErrorAndEndsWithOne) {
     ModalBoxWatcher boxes;
-    const int code = runMainWindow(app(), []() -> std::unique_ptr<QWidget> { throw calc::EOverflow(); });
+    const int code =
+        runMainWindow(app(), []() -> std::unique_ptr<QWidget> { throw calc::EOverflow(); });
     EXPECT_EQ(code, 1);
     ASSERT_EQ(boxes.seen().size(), 1u);
     const SeenBox& box = boxes.seen().front();
@@ -86,17 +89,20 @@ TEST(StartUp, AWindowThatCannotBeCreatedIsReportedAsApplicationErrorAndEndsWithO
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(box.buttons, QStringList{QStringLiteral("OK")});
     EXPECT_EQ(box.modality, Qt::ApplicationModal);
-    const QRegularExpression expected(QStringLiteral(
-        "^Exception EOverflow in module window_tests at [0-9A-F]{16}\\.\r\nFloating point overflow\\.\r\n$"));
+    const QRegularExpression expected(
+        QStringLiteral("^Exception EOverflow in module window_tests at [0-9A-F]{16}\\.\r\nFloating "
+                       "point overflow\\.\r\n$"));
     EXPECT_TRUE(expected.match(box.text).hasMatch()) << box.text.toStdString();
 }
 
 TEST(StartUp, AStandardExceptionIsNamedByItsType) {
     ModalBoxWatcher boxes;
-    const int code = runMainWindow(app(), []() -> std::unique_ptr<QWidget> { throw std::bad_alloc(); });
+    const int code =
+        runMainWindow(app(), []() -> std::unique_ptr<QWidget> { throw std::bad_alloc(); });
     EXPECT_EQ(code, 1);
     ASSERT_EQ(boxes.seen().size(), 1u);
-    EXPECT_TRUE(boxes.seen().front().text.startsWith(QStringLiteral("Exception std::bad_alloc in module window_tests at ")))
+    EXPECT_TRUE(boxes.seen().front().text.startsWith(
+        QStringLiteral("Exception std::bad_alloc in module window_tests at ")))
         << boxes.seen().front().text.toStdString();
 }
 

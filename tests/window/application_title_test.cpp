@@ -1,6 +1,7 @@
+#include "application_title.h"
+
 #include <gtest/gtest.h>
 
-#include "application_title.h"
 #include "qt_printers.h"
 
 namespace kalkulator {

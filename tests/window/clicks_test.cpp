@@ -16,7 +16,9 @@ namespace {
 struct PlainWindow final : calc::CommandWindow {
     std::array<std::u16string, 3> operands;
     std::optional<std::u16string> result;
-    calc::Text operandText(calc::Field f) const override { return operands[static_cast<std::size_t>(f)]; }
+    calc::Text operandText(calc::Field f) const override {
+        return operands[static_cast<std::size_t>(f)];
+    }
     void setResultText(std::u16string_view text) override { result = std::u16string(text); }
 };
 
@@ -53,8 +55,10 @@ TEST_F(Clicks, EveryButtonWritesWhatItsCommandComputes) {
     std::size_t boxesSoFar = 0;
     for (const calc::Command& command : calc::kCommands) {
         for (const auto& texts : operandSets) {
-            const QString button = QString::fromLatin1(command.button.data(), qsizetype(command.button.size()));
-            SCOPED_TRACE((button + u' ' + texts[0] + u'|' + texts[1] + u'|' + texts[2]).toStdString());
+            const QString button =
+                QString::fromLatin1(command.button.data(), qsizetype(command.button.size()));
+            SCOPED_TRACE(
+                (button + u' ' + texts[0] + u'|' + texts[1] + u'|' + texts[2]).toStdString());
             setOperands(texts[0], texts[1], texts[2]);
             const Expected expected = expectedOutcome(command, texts);
             const QString before = QStringLiteral("previous %1").arg(wynik().size());

@@ -34,7 +34,8 @@ std::vector<Row> designedControls() {
         const QStringList f = line.split(u'\t');
         EXPECT_EQ(f.size(), 11) << line.toStdString();
         if (f.size() != 11) continue;
-        rows.push_back({f[0], f[1], f[2], f[7], f[8], f[9], f[10], f[3].toInt(), f[4].toInt(), f[5], f[6]});
+        rows.push_back(
+            {f[0], f[1], f[2], f[7], f[8], f[9], f[10], f[3].toInt(), f[4].toInt(), f[5], f[6]});
     }
     return rows;
 }
@@ -70,7 +71,9 @@ TEST_F(ControlTable, EveryControlHasItsDesignedNameClassParentGeometryCaptionAnd
         QWidget* w = found.front();
         EXPECT_TRUE(w->inherits(row.cls.toLatin1().constData())) << w->metaObject()->className();
         QWidget* parent = w->parentWidget();
-        EXPECT_EQ(row.parent == u"Form1" ? parent == form.get() : parent->objectName() == row.parent, true);
+        EXPECT_EQ(
+            row.parent == u"Form1" ? parent == form.get() : parent->objectName() == row.parent,
+            true);
         EXPECT_EQ(w->pos(), QPoint(row.left, row.top));
         if (row.width == u"fit") {
             EXPECT_EQ(w->size(), w->sizeHint());
@@ -84,7 +87,8 @@ TEST_F(ControlTable, EveryControlHasItsDesignedNameClassParentGeometryCaptionAnd
             EXPECT_EQ(label->textFormat(), Qt::PlainText);
         }
 
-        const bool tabStop = row.tab != u"-" && (row.cls == u"QPushButton" || row.cls == u"QLineEdit");
+        const bool tabStop =
+            row.tab != u"-" && (row.cls == u"QPushButton" || row.cls == u"QLineEdit");
         EXPECT_EQ(bool(w->focusPolicy() & Qt::TabFocus), tabStop);
         if (row.cls == u"QPushButton") {
             EXPECT_TRUE(w->focusPolicy() & Qt::ClickFocus);
@@ -122,7 +126,8 @@ TEST_F(ControlTable, CreationOrderIsStackingOrderAmongSiblings) {
         QWidget* parent = parentName == u"Form1" ? form.get() : control(parentName);
         QStringList actual;
         for (QObject* child : parent->children())
-            if (child->isWidgetType() && names.contains(child->objectName())) actual << child->objectName();
+            if (child->isWidgetType() && names.contains(child->objectName()))
+                actual << child->objectName();
         EXPECT_EQ(actual, names);
     }
 }
@@ -142,9 +147,12 @@ TEST_F(ControlTable, WindowHasItsDesignedCaptionPlaceSizeFontAndColour) {
 }
 
 TEST_F(ControlTable, DesignedFontsAreDrawnWithTheirLiberationSubstitutes) {
-    EXPECT_EQ(QFontInfo(control(QStringLiteral("Button1"))->font()).family(), QStringLiteral("Liberation Sans"));
-    EXPECT_EQ(QFontInfo(control(QStringLiteral("Button22"))->font()).family(), QStringLiteral("Liberation Serif"));
-    EXPECT_EQ(QFontInfo(control(QStringLiteral("Wynik"))->font()).family(), QStringLiteral("Liberation Mono"));
+    EXPECT_EQ(QFontInfo(control(QStringLiteral("Button1"))->font()).family(),
+              QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(QFontInfo(control(QStringLiteral("Button22"))->font()).family(),
+              QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(QFontInfo(control(QStringLiteral("Wynik"))->font()).family(),
+              QStringLiteral("Liberation Mono"));
 }
 
 TEST_F(ControlTable, EditFieldsStartEmptyTakeTextsOfAnyLengthAndOnlyWynikIsReadOnly) {
@@ -179,7 +187,8 @@ TEST_F(ControlTable, EveryCaptionFitsItsControl) {
         SCOPED_TRACE(b->objectName().toStdString());
         const QFontMetrics m(b->font());
         if (b->wordWrap()) {
-            const QRect text = m.boundingRect(QRect(0, 0, b->width() - 16, 1000), Qt::TextWordWrap, b->text());
+            const QRect text =
+                m.boundingRect(QRect(0, 0, b->width() - 16, 1000), Qt::TextWordWrap, b->text());
             EXPECT_GT(text.height(), m.lineSpacing()) << "two lines";
             EXPECT_LT(text.height(), 3 * m.lineSpacing()) << "two lines";
             EXPECT_LE(text.height(), b->height() - 4);
@@ -204,7 +213,8 @@ TEST_F(ControlTable, WrappingLabelsBreakTheirCaptions) {
         SCOPED_TRACE(name);
         auto* l = control<QLabel>(QString::fromLatin1(name));
         EXPECT_TRUE(l->wordWrap());
-        EXPECT_GT(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->width()) << "needs more than one line";
+        EXPECT_GT(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->width())
+            << "needs more than one line";
     }
 }
 
@@ -216,9 +226,9 @@ TEST_F(ControlTable, PanelCaptionsSitCentredBetweenTheirUpperAndLowerButton) {
         auto* panel = dynamic_cast<Panel*>(control(QString::fromLatin1(name)));
         ASSERT_NE(panel, nullptr);
         const QFontMetrics m(panel->font());
-        const QRect caption = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
-                                                  QSize(m.horizontalAdvance(panel->caption()), m.height()),
-                                                  panel->contentsRect());
+        const QRect caption = QStyle::alignedRect(
+            Qt::LeftToRight, Qt::AlignCenter,
+            QSize(m.horizontalAdvance(panel->caption()), m.height()), panel->contentsRect());
         EXPECT_GE(caption.top(), control(QString::fromLatin1(buttons.first))->geometry().bottom());
         EXPECT_LE(caption.bottom(), control(QString::fromLatin1(buttons.second))->geometry().top());
         EXPECT_EQ(panel->frameShape(), QFrame::Panel);
@@ -243,7 +253,8 @@ TEST_F(ControlTable, ResizingTheWindowMovesAndResizesNoControl) {
         form->resize(size);
         QCoreApplication::processEvents();
         EXPECT_EQ(form->size(), size);
-        for (const auto& [name, geometry] : before) EXPECT_EQ(control(name)->geometry(), geometry) << name.toStdString();
+        for (const auto& [name, geometry] : before)
+            EXPECT_EQ(control(name)->geometry(), geometry) << name.toStdString();
     }
 }
 

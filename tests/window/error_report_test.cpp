@@ -1,9 +1,10 @@
 // Errors escaping a command, or any event handler, end in the default error
 // report and the program carries on.
+#include "error_report.h"
+
 #include <QAbstractButton>
 #include <stdexcept>
 
-#include "error_report.h"
 #include "errors.h"
 #include "modal_box_watcher.h"
 #include "window_fixture.h"
@@ -60,7 +61,8 @@ TEST_F(ErrorReport, WhileTheBoxIsOpenClicksOnTheWindowDoNothing) {
     setOperands(QStringLiteral("10"), QStringLiteral("400"));
     int clicksTried = 0;
     ModalBoxWatcher boxes([&](QMessageBox&) {
-        EXPECT_FALSE(form->windowHandle()->isActive() && QApplication::activeModalWidget() == nullptr);
+        EXPECT_FALSE(form->windowHandle()->isActive() &&
+                     QApplication::activeModalWidget() == nullptr);
         for (const char* name : {"Button1", "Button2", "SpeedButton1", "Skladnik1"}) {
             clickThroughWindow(QString::fromLatin1(name));
             ++clicksTried;
@@ -85,7 +87,8 @@ TEST_F(ErrorReport, FocusReturnsToTheControlThatHadIt) {
     setOperands(QStringLiteral("abc"), QStringLiteral("1"));
     control(QStringLiteral("Button15"))->setFocus();
     {
-        ModalBoxWatcher boxes([&](QMessageBox&) { EXPECT_NE(focusName(), QStringLiteral("Button15")); });
+        ModalBoxWatcher boxes(
+            [&](QMessageBox&) { EXPECT_NE(focusName(), QStringLiteral("Button15")); });
         key(Qt::Key_Space);
         ASSERT_EQ(boxes.seen().size(), 1u);
     }
@@ -132,9 +135,10 @@ TEST_F(ErrorReport, AnyErrorEscapingAnEventHandlerIsReportedAndTheLoopGoesOn) {
     const Case cases[] = {
         {"message ending in a full stop", [] { throw calc::EConvertError(u"Ends here."); },
          QStringLiteral("Ends here.")},
-        {"message ending in a letter with a diacritic", [] { throw calc::Exception(u"Zła liczba ż"); },
-         QStringLiteral("Zła liczba ż.")},
-        {"message ending below the full stop", [] { throw calc::Exception(u"(x)"); }, QStringLiteral("(x)")},
+        {"message ending in a letter with a diacritic",
+         [] { throw calc::Exception(u"Zła liczba ż"); }, QStringLiteral("Zła liczba ż.")},
+        {"message ending below the full stop", [] { throw calc::Exception(u"(x)"); },
+         QStringLiteral("(x)")},
         {"empty message", [] { throw calc::Exception(u""); }, QString()},
         {"standard exception", [] { throw std::runtime_error("out of memory"); },
          QStringLiteral("out of memory.")},

@@ -9,16 +9,16 @@ namespace kalkulator::testing {
 namespace {
 
 const QStringList kTabOrder = {
-    QStringLiteral("Button1"),  QStringLiteral("Skladnik1"), QStringLiteral("Skladnik2"),
-    QStringLiteral("Button2"),  QStringLiteral("Button3"),   QStringLiteral("Button4"),
-    QStringLiteral("Button5"),  QStringLiteral("Button6"),   QStringLiteral("Button7"),
-    QStringLiteral("Button8"),  QStringLiteral("Button9"),   QStringLiteral("Button10"),
-    QStringLiteral("Button11"), QStringLiteral("Button12"),  QStringLiteral("Button13"),
-    QStringLiteral("Button14"), QStringLiteral("Button15"),  QStringLiteral("Button16"),
-    QStringLiteral("Skladnik3"), QStringLiteral("Button17"), QStringLiteral("Button18"),
-    QStringLiteral("Button19"), QStringLiteral("Button20"),  QStringLiteral("Button21"),
-    QStringLiteral("Button22"), QStringLiteral("Wynik"),     QStringLiteral("Button24"),
-    QStringLiteral("Button23"), QStringLiteral("Button25"),  QStringLiteral("Button26"),
+    QStringLiteral("Button1"),   QStringLiteral("Skladnik1"), QStringLiteral("Skladnik2"),
+    QStringLiteral("Button2"),   QStringLiteral("Button3"),   QStringLiteral("Button4"),
+    QStringLiteral("Button5"),   QStringLiteral("Button6"),   QStringLiteral("Button7"),
+    QStringLiteral("Button8"),   QStringLiteral("Button9"),   QStringLiteral("Button10"),
+    QStringLiteral("Button11"),  QStringLiteral("Button12"),  QStringLiteral("Button13"),
+    QStringLiteral("Button14"),  QStringLiteral("Button15"),  QStringLiteral("Button16"),
+    QStringLiteral("Skladnik3"), QStringLiteral("Button17"),  QStringLiteral("Button18"),
+    QStringLiteral("Button19"),  QStringLiteral("Button20"),  QStringLiteral("Button21"),
+    QStringLiteral("Button22"),  QStringLiteral("Wynik"),     QStringLiteral("Button24"),
+    QStringLiteral("Button23"),  QStringLiteral("Button25"),  QStringLiteral("Button26"),
 };
 
 using Focus = WindowTest;
@@ -35,7 +35,8 @@ TEST_F(Focus, TabWalksTheWholeWindowInOrderAndWraps) {
 TEST_F(Focus, ShiftTabWalksBackwardsAndWraps) {
     for (qsizetype i = 1; i <= kTabOrder.size(); ++i) {
         key(Qt::Key_Backtab, Qt::ShiftModifier);
-        EXPECT_EQ(focusName(), kTabOrder[(kTabOrder.size() - i) % kTabOrder.size()]) << "after " << i << " tabs";
+        EXPECT_EQ(focusName(), kTabOrder[(kTabOrder.size() - i) % kTabOrder.size()])
+            << "after " << i << " tabs";
     }
 }
 
@@ -101,20 +102,14 @@ TEST_F(Focus, ArrowsOnAPushButtonMoveAmongItsSiblingsWrappingAndReachContainers)
         const char* to;
     };
     const Case cases[] = {
-        {"Button1", Qt::Key_Right, "Skladnik1"},
-        {"Button1", Qt::Key_Down, "Skladnik1"},
+        {"Button1", Qt::Key_Right, "Skladnik1"},  {"Button1", Qt::Key_Down, "Skladnik1"},
         {"Button1", Qt::Key_Left, "GroupBox2"},  // wraps to the last sibling
-        {"Button1", Qt::Key_Up, "GroupBox2"},
-        {"Button14", Qt::Key_Right, "GroupBox1"},
-        {"GroupBox1", Qt::Key_Right, "Button15"},
-        {"Button22", Qt::Key_Down, "Wynik"},
-        {"Wynik", Qt::Key_Tab, "Button24"},
-        {"Button24", Qt::Key_Down, "Button23"},
+        {"Button1", Qt::Key_Up, "GroupBox2"},     {"Button14", Qt::Key_Right, "GroupBox1"},
+        {"GroupBox1", Qt::Key_Right, "Button15"}, {"Button22", Qt::Key_Down, "Wynik"},
+        {"Wynik", Qt::Key_Tab, "Button24"},       {"Button24", Qt::Key_Down, "Button23"},
         {"Button23", Qt::Key_Down, "Button24"},  // wraps inside its panel
-        {"Button23", Qt::Key_Up, "Button24"},
-        {"Button26", Qt::Key_Right, "Button25"},
-        {"Button25", Qt::Key_Left, "Button26"},
-        {"Button3", Qt::Key_Up, "Button2"},
+        {"Button23", Qt::Key_Up, "Button24"},     {"Button26", Qt::Key_Right, "Button25"},
+        {"Button25", Qt::Key_Left, "Button26"},   {"Button3", Qt::Key_Up, "Button2"},
         {"Button2", Qt::Key_Left, "Skladnik2"},
     };
     for (const Case& c : cases) {
@@ -155,14 +150,18 @@ TEST_F(Focus, ASpeedButtonClickLeavesTheFocusSoEnterRunsTheFocusedButtonAgain) {
 TEST_F(Focus, ASpeedButtonReleasedOutsideClicksNothing) {
     setOperands(QStringLiteral("9"));
     QWidget* speed = control(QStringLiteral("SpeedButton2"));
-    QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, speed->mapTo(form.get(), QPoint(10, 10)));
+    QTest::mousePress(form->windowHandle(), Qt::LeftButton, {},
+                      speed->mapTo(form.get(), QPoint(10, 10)));
     QTest::mouseMove(form->windowHandle(), speed->mapTo(form.get(), QPoint(60, 10)));
-    QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, speed->mapTo(form.get(), QPoint(60, 10)));
+    QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {},
+                        speed->mapTo(form.get(), QPoint(60, 10)));
     EXPECT_EQ(wynik(), QString());
     EXPECT_EQ(focusName(), QStringLiteral("Button1"));
     // Pressed and released inside, it clicks.
-    QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, speed->mapTo(form.get(), QPoint(10, 10)));
-    QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, speed->mapTo(form.get(), QPoint(12, 11)));
+    QTest::mousePress(form->windowHandle(), Qt::LeftButton, {},
+                      speed->mapTo(form.get(), QPoint(10, 10)));
+    QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {},
+                        speed->mapTo(form.get(), QPoint(12, 11)));
     EXPECT_EQ(wynik(), QStringLiteral("Tak"));
 }
 

@@ -1,15 +1,16 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
-#include <gtest/gtest.h>
 #include <memory>
 
 #include "application.h"
 #include "main_window.h"
-#include "qt_text.h"
 #include "qt_printers.h"
+#include "qt_text.h"
 
 namespace kalkulator::testing {
 
@@ -47,10 +48,13 @@ protected:
     // the windowing system would (focus, grabs and modality apply).
     void clickThroughWindow(const QString& name) const {
         QWidget* w = control(name);
-        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, w->mapTo(form.get(), w->rect().center()));
+        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {},
+                          w->mapTo(form.get(), w->rect().center()));
     }
     // A key typed to whichever control has the focus.
-    void key(Qt::Key k, Qt::KeyboardModifiers mods = {}) const { QTest::keyClick(form->windowHandle(), k, mods); }
+    void key(Qt::Key k, Qt::KeyboardModifiers mods = {}) const {
+        QTest::keyClick(form->windowHandle(), k, mods);
+    }
     QString focusName() const {
         QWidget* w = QApplication::focusWidget();
         return w ? w->objectName() : QStringLiteral("<none>");

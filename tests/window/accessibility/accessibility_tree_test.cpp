@@ -25,7 +25,8 @@ protected:
         ASSERT_NE(iface, nullptr);
         for (int i = 0; i < iface->childCount(); ++i) {
             QAccessibleInterface* child = iface->child(i);
-            ASSERT_NE(child, nullptr) << "child " << i << " of " << iface->object()->objectName().toStdString();
+            ASSERT_NE(child, nullptr)
+                << "child " << i << " of " << iface->object()->objectName().toStdString();
             if (child->object() && !child->object()->objectName().isEmpty())
                 byName.insert(child->object()->objectName(), child);
             collect(child);
@@ -63,16 +64,30 @@ TEST_F(AccessibilityTree, FieldsAndButtonsSayWhatTheyHoldAndCompute) {
         {"Skladnik2", QStringLiteral("Liczba 2"), {}, QAccessible::EditableText},
         {"Skladnik3", QStringLiteral("Liczba 3"), {}, QAccessible::EditableText},
         {"Wynik", QStringLiteral("Wynik"), {}, QAccessible::EditableText},
-        {"Button1", QStringLiteral("Sumuj"), QStringLiteral("Liczba 1 + Liczba 2"), QAccessible::Button},
-        {"Button3", QStringLiteral("Odejmij"), QStringLiteral("Liczba 1 − Liczba 2"), QAccessible::Button},
-        {"Button4", QStringLiteral("Podziel"), QStringLiteral("Liczba 1 ÷ Liczba 2"), QAccessible::Button},
-        {"Button15", QStringLiteral("Potęga"), QStringLiteral("Liczba 1 do potęgi Liczba 2"), QAccessible::Button},
-        {"Button20", QStringLiteral("Pole trapezu"), QStringLiteral("Pole trapezu: (Liczba 1 + Liczba 2) × Liczba 3 ÷ 2"),
+        {"Button1", QStringLiteral("Sumuj"), QStringLiteral("Liczba 1 + Liczba 2"),
          QAccessible::Button},
-        {"Button26", QStringLiteral("Oblicz masę na księżycu"), QStringLiteral("÷ 10 ÷ 6"), QAccessible::Button},
-        {"SpeedButton1", QStringLiteral("Czy Liczba 1 jest podzielna przez 2"), {}, QAccessible::Button},
-        {"SpeedButton6", QStringLiteral("Czy Liczba 1 jest podzielna przez 7"), {}, QAccessible::Button},
-        {"SpeedButton9", QStringLiteral("Czy Liczba 1 jest podzielna przez 10"), {}, QAccessible::Button},
+        {"Button3", QStringLiteral("Odejmij"), QStringLiteral("Liczba 1 − Liczba 2"),
+         QAccessible::Button},
+        {"Button4", QStringLiteral("Podziel"), QStringLiteral("Liczba 1 ÷ Liczba 2"),
+         QAccessible::Button},
+        {"Button15", QStringLiteral("Potęga"), QStringLiteral("Liczba 1 do potęgi Liczba 2"),
+         QAccessible::Button},
+        {"Button20", QStringLiteral("Pole trapezu"),
+         QStringLiteral("Pole trapezu: (Liczba 1 + Liczba 2) × Liczba 3 ÷ 2"), QAccessible::Button},
+        {"Button26", QStringLiteral("Oblicz masę na księżycu"), QStringLiteral("÷ 10 ÷ 6"),
+         QAccessible::Button},
+        {"SpeedButton1",
+         QStringLiteral("Czy Liczba 1 jest podzielna przez 2"),
+         {},
+         QAccessible::Button},
+        {"SpeedButton6",
+         QStringLiteral("Czy Liczba 1 jest podzielna przez 7"),
+         {},
+         QAccessible::Button},
+        {"SpeedButton9",
+         QStringLiteral("Czy Liczba 1 jest podzielna przez 10"),
+         {},
+         QAccessible::Button},
         {"Panel2", QStringLiteral("Na ziemi"), {}, QAccessible::NoRole},
         {"GroupBox2", QStringLiteral("Podzielność"), {}, QAccessible::NoRole},
     };
@@ -103,22 +118,26 @@ TEST_F(AccessibilityTree, NoTwoButtonsShareAName) {
         QAccessibleInterface* iface = node(control);
         if (!iface) continue;
         const QString name = iface->text(QAccessible::Name);
-        EXPECT_FALSE(owner.contains(name)) << control.toStdString() << " and " << owner.value(name).toStdString()
-                                           << " are both \"" << name.toStdString() << "\"";
+        EXPECT_FALSE(owner.contains(name))
+            << control.toStdString() << " and " << owner.value(name).toStdString() << " are both \""
+            << name.toStdString() << "\"";
         owner.insert(name, control);
     }
 }
 
 TEST_F(AccessibilityTree, EachFieldIsLabelledByItsLabel) {
-    const std::pair<const char*, const char*> pairs[] = {
-        {"Label1", "Skladnik1"}, {"Label2", "Skladnik2"}, {"Label3", "Skladnik3"}, {"Label4", "Wynik"}};
+    const std::pair<const char*, const char*> pairs[] = {{"Label1", "Skladnik1"},
+                                                         {"Label2", "Skladnik2"},
+                                                         {"Label3", "Skladnik3"},
+                                                         {"Label4", "Wynik"}};
     for (const auto& [labelName, fieldName] : pairs) {
         SCOPED_TRACE(fieldName);
         QAccessibleInterface* label = node(QString::fromLatin1(labelName));
         QAccessibleInterface* field = node(QString::fromLatin1(fieldName));
         if (!label || !field) continue;
         QList<QObject*> labels;
-        for (const auto& [other, relation] : field->relations(QAccessible::Label)) labels.push_back(other->object());
+        for (const auto& [other, relation] : field->relations(QAccessible::Label))
+            labels.push_back(other->object());
         EXPECT_EQ(labels, QList<QObject*>{label->object()}) << "the field's label relation";
         QList<QObject*> labelled;
         for (const auto& [other, relation] : label->relations(QAccessible::Labelled))
@@ -132,7 +151,8 @@ TEST_F(AccessibilityTree, EachFieldIsLabelledByItsLabel) {
 TEST_F(AccessibilityTree, LabelsGainNoMnemonic) {
     control(QStringLiteral("Button1"))->setFocus();
     for (const char* letter : {"L", "W"}) {
-        key(Qt::Key(QKeySequence::fromString(QString::fromLatin1(letter))[0].key()), Qt::AltModifier);
+        key(Qt::Key(QKeySequence::fromString(QString::fromLatin1(letter))[0].key()),
+            Qt::AltModifier);
         EXPECT_EQ(focusName(), QStringLiteral("Button1")) << "Alt+" << letter;
     }
 }

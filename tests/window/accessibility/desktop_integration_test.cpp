@@ -9,11 +9,13 @@ namespace kalkulator::testing {
 namespace {
 
 TEST(DesktopIntegration, NamesItsDesktopFileForWaylandToMatchTheLauncher) {
-    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("io.github.kalkulator.Kalkulator"));
+    EXPECT_EQ(QGuiApplication::desktopFileName(),
+              QStringLiteral("io.github.kalkulator.Kalkulator"));
 }
 
 TEST(DesktopIntegration, KeepsFractionalScaleFactors) {
-    EXPECT_EQ(QGuiApplication::highDpiScaleFactorRoundingPolicy(), Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    EXPECT_EQ(QGuiApplication::highDpiScaleFactorRoundingPolicy(),
+              Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 }
 
 TEST(DesktopIntegration, TheIconHasTheDesignedSizeAndTheIconSetsOthers) {
@@ -23,7 +25,9 @@ TEST(DesktopIntegration, TheIconHasTheDesignedSizeAndTheIconSetsOthers) {
         EXPECT_TRUE(sizes.contains(QSize(side, side)));
     }
     // The designed 32 x 32 is drawn as it is, not scaled from another size.
-    const auto premultiplied = [](const QImage& i) { return i.convertToFormat(QImage::Format_ARGB32_Premultiplied); };
+    const auto premultiplied = [](const QImage& i) {
+        return i.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
     const QImage designed = premultiplied(QImage(QStringLiteral(":/MAINICON")));
     ASSERT_EQ(designed.size(), QSize(32, 32));
     EXPECT_EQ(premultiplied(QApplication::windowIcon().pixmap(QSize(32, 32)).toImage()), designed);

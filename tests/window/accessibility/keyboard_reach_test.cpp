@@ -13,7 +13,8 @@ using KeyboardReach = WindowTest;
 QSet<QString> designedFocusable() {
     QSet<QString> names;
     for (const form::Control& row : form::controls())
-        if (row.tab >= 0) names.insert(QString::fromLatin1(row.name.data(), qsizetype(row.name.size())));
+        if (row.tab >= 0)
+            names.insert(QString::fromLatin1(row.name.data(), qsizetype(row.name.size())));
     return names;
 }
 

@@ -1,9 +1,10 @@
 // Each result written to Wynik reaches assistive technology as a text event
 // on Wynik carrying the new text, also when it equals the text before.
-#include <QAccessible>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+
+#include <QAccessible>
 
 #include "window_fixture.h"
 
@@ -20,9 +21,11 @@ std::vector<Heard>* heard = nullptr;
 void listen(QAccessibleEvent* event) {
     if (!heard) return;
     if (event->type() == QAccessible::TextUpdated)
-        heard->push_back({event->object(), static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted()});
+        heard->push_back(
+            {event->object(), static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted()});
     else if (event->type() == QAccessible::TextInserted)
-        heard->push_back({event->object(), static_cast<QAccessibleTextInsertEvent*>(event)->textInserted()});
+        heard->push_back(
+            {event->object(), static_cast<QAccessibleTextInsertEvent*>(event)->textInserted()});
 }
 
 class ResultAnnouncement : public WindowTest {

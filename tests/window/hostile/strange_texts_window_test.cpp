@@ -18,40 +18,40 @@ const std::vector<QString>& strangeTexts() {
     static const std::vector<QString> texts = {
         toQString(std::u16string_view(u"\0", 1)),
         toQString(std::u16string_view(u"1\0"
-                                  u"2",
-                                  3)),
+                                      u"2",
+                                      3)),
         toQString(std::u16string_view(u"12\0", 3)),
         toQString(u"\xD800"),
         toQString(u"1\xDC00"),
         toQString(u"\xDBFF"
-              u"5"),
+                  u"5"),
         toQString(u"1\xD835\xDFCF"),  // a surrogate pair: mathematical bold one
         toQString(u"5\u0301"),        // combining acute accent
         toQString(u"\u0301"
-              u"5"),
+                  u"5"),
         toQString(u"\u200F"
-              u"12"),        // right-to-left mark
+                  u"12"),        // right-to-left mark
         toQString(u"12\u200E"),  // left-to-right mark
         toQString(u"\u202E"
-              u"21\u202C"),  // right-to-left override
+                  u"21\u202C"),  // right-to-left override
         toQString(u"\t5"),
         toQString(u"5\t"),
         toQString(u"\u00A0"
-              u"5"),  // no-break space
+                  u"5"),  // no-break space
         toQString(u"1\u202F"
-              u"000"),           // narrow no-break space
+                  u"000"),           // narrow no-break space
         toQString(u"\uFF11\uFF12"),  // full-width digits
         toQString(u"\u0661\u0662"),  // Arabic-Indic digits
         toQString(u"\u2212"
-              u"5"),  // minus sign
+                  u"5"),  // minus sign
         toQString(u"\uFF04"
-              u"1F"),  // full-width dollar
+                  u"1F"),  // full-width dollar
         toQString(u"0\u0445"
-              u"1F"),  // Cyrillic x
+                  u"1F"),  // Cyrillic x
         toQString(u"\u0415"
-              u"5"),  // Cyrillic E
+                  u"5"),  // Cyrillic E
         toQString(u"\uFEFF"
-              u"7"),       // byte order mark
+                  u"7"),       // byte order mark
         toQString(u"\u200B"),  // zero-width space
         toQString(u"\uFFFD"),
         toQString(u"<b>1</b>&amp;"),
