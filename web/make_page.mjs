@@ -1,0 +1,213 @@
+// Builds the page from the exported control table: node make_page.mjs
+// CONTROLS.json OUT_DIR. Writes Kalkulator.html (markup and style laid out
+// from the rows), the web app manifest and the service worker with the list
+// of every file the page needs; the scripts, fonts, icons and the core are
+// put into OUT_DIR beforehand by tools/build-web.sh.
+import { readFileSync, writeFileSync, readdirSync, statSync } from 'node:fs';
+import { createHash } from 'node:crypto';
+import { join, relative } from 'node:path';
+
+const [controlsFile, outDir] = process.argv.slice(2);
+const table = JSON.parse(readFileSync(controlsFile, 'utf8'));
+const { window: form, controls, title, fileName } = table;
+
+// The designed faces and the Liberation files that stand in for them; the
+// page registers each substitute under the designed family name.
+const faces = [
+  { family: 'MS Sans Serif', file: 'fonts/sans.woff2', weight: 'normal' },
+  { family: 'MS Serif', file: 'fonts/serif.woff2', weight: 'normal' },
+  { family: 'Courier', file: 'fonts/mono-bold.woff2', weight: 'bold' },
+];
+
+const escapeHtml = (s) =>
+  s.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
+
+function fontStyle(font) {
+  if (!font) return '';
+  return `font:${font.bold ? 'bold ' : ''}${font.pixelSize}px '${font.family}';` +
+    (font.colour ? `color:${font.colour};` : '');
+}
+
+// Children of a parent in document order, which is the Tab order: the
+// controls that take the focus by their focus order, each label just before
+// the field it names, everything else after, in row order. Stacking keeps
+// the row order through z-index.
+function childrenOf(parent) {
+  const rows = controls.filter((c) => c.parent === parent);
+  const focusable = rows.filter((c) => c.tab >= 0).sort((a, b) => a.tab - b.tab);
+  const labelFor = new Map(rows.filter((c) => c.buddy).map((c) => [c.buddy, c]));
+  const ordered = [];
+  for (const c of focusable) {
+    if (labelFor.has(c.name)) ordered.push(labelFor.get(c.name));
+    ordered.push(c);
+  }
+  for (const c of rows) if (!ordered.includes(c)) ordered.push(c);
+  return ordered;
+}
+
+function accessibleAttributes(c, nameDiffersFromText = true) {
+  let a = '';
+  if (c.accessibleName && nameDiffersFromText) a += ` aria-label="${escapeHtml(c.accessibleName)}"`;
+  if (c.description) a += ` aria-description="${escapeHtml(c.description)}"`;
+  return a;
+}
+
+function element(c) {
+  const z = controls.indexOf(c) + 1;
+  const sized = c.kind !== 'Label' || c.fixedSize;
+  let style = `left:${c.left}px;top:${c.top}px;z-index:${z};`;
+  if (sized) style += `width:${c.width}px;height:${c.height}px;`;
+  if (c.colour) style += `background-color:${c.colour};`;
+  style += fontStyle(c.font);
+  const classes = [c.kind.toLowerCase()];
+  if (c.wordWrap) classes.push('wrap');
+  // The focus order among siblings, for the arrow keys.
+  const tab = c.tab >= 0 ? ` data-tab="${c.tab}"` : '';
+  const common = `id="${c.name}" class="${classes.join(' ')}" style="${style}"${tab}`;
+  const caption = escapeHtml(c.caption);
+  switch (c.kind) {
+    case 'Label':
+      if (c.buddy)
+        return `<label ${common} for="${c.buddy}"${accessibleAttributes(c)}>${caption}</label>`;
+      return `<span ${common}>${caption}</span>`;
+    case 'Button':
+      return `<button type="button" ${common} data-command="${c.command}"` +
+        `${c.tab === 0 && c.parent === '' ? ' autofocus' : ''}${accessibleAttributes(c)}>` +
+        `<span>${caption}</span></button>`;
+    case 'SpeedButton':
+      return `<button type="button" tabindex="-1" ${common} data-command="${c.command}"` +
+        `${accessibleAttributes(c)}><span>${caption}</span></button>`;
+    case 'Edit':
+      return `<input type="text" ${common} spellcheck="false" autocomplete="off"` +
+        `${c.readOnly ? ' readonly' : ''}${accessibleAttributes(c)}>`;
+    case 'Panel':
+    case 'GroupBox': {
+      const inner = childrenOf(c.name).map(element).join('');
+      const captionPart = c.kind === 'Panel'
+        ? (caption ? `<span class="panel-caption" aria-hidden="true">${caption}</span>` : '')
+        : `<span class="groupbox-frame"></span>` +
+          `<span class="groupbox-caption" aria-hidden="true">${caption}</span>`;
+      return `<div role="group" tabindex="-1" ${common}` +
+        `${accessibleAttributes(c)}>${captionPart}${inner}</div>`;
+    }
+  }
+  throw new Error(`unknown kind ${c.kind} of ${c.name}`);
+}
+
+const markup = childrenOf('').map(element).join('\n');
+
+const fontFaces = faces.map((f) =>
+  `@font-face{font-family:"${f.family}";src:url(${f.file}) format("woff2");font-weight:${f.weight};font-display:block}`).join('\n');
+
+const css = `${fontFaces}
+html{background:${form.colour}}
+body{margin:0}
+#Form1{position:relative;margin:0 auto;width:${form.width}px;height:${form.height}px;
+ background:${form.colour};${fontStyle(form.font)}line-height:13px;overflow:hidden}
+#Form1 *{box-sizing:border-box}
+.label,.button,.speedbutton,.edit,.panel,.groupbox{position:absolute;margin:0}
+.label{white-space:nowrap;overflow:hidden;cursor:default}
+.label.wrap{white-space:normal}
+button,input{font:inherit;color:inherit}
+.button,.speedbutton{padding:0 2px;border:0;background:#D4D0C8;color:#000;
+ box-shadow:inset -1px -1px #404040,inset 1px 1px #fff,inset -2px -2px #808080,inset 2px 2px #D4D0C8}
+.button span,.speedbutton span{display:block;white-space:nowrap;overflow:hidden}
+.button.wrap span{white-space:normal;width:min-content;margin:0 auto;line-height:1.1}
+.button:active,.speedbutton:active{padding:1px 1px 0 3px;
+ box-shadow:inset 1px 1px #404040,inset -1px -1px #fff,inset 2px 2px #808080,inset -2px -2px #D4D0C8}
+.button:focus{outline:1px dotted #000;outline-offset:-5px;
+ box-shadow:inset 0 0 0 1px #000,inset -2px -2px #404040,inset 2px 2px #fff,inset -3px -3px #808080}
+.speedbutton:focus{outline:none}
+.edit{border:0;padding:0 3px;
+ box-shadow:inset 1px 1px #808080,inset -1px -1px #fff,inset 2px 2px #404040,inset -2px -2px #D4D0C8}
+.edit:focus{outline:none}
+.edit:focus-visible{outline:1px dotted #000;outline-offset:-3px}
+.panel{border:1px solid;border-color:#fff #808080 #808080 #fff;outline:none}
+.panel-caption{position:absolute;inset:0;display:flex;align-items:center;justify-content:center;white-space:nowrap}
+.groupbox{outline:none}
+.groupbox:focus .groupbox-caption{outline:1px dotted #000}
+.groupbox-frame{position:absolute;left:0;top:6px;right:1px;bottom:1px;border:1px solid #808080;
+ box-shadow:inset 1px 1px #fff,1px 1px #fff}
+.groupbox-caption{position:absolute;left:8px;top:0;padding:0 2px;background:inherit;white-space:nowrap}
+.announce{position:absolute;width:1px;height:1px;overflow:hidden;clip-path:inset(50%);white-space:nowrap}
+dialog{padding:0;border:0;background:#D4D0C8;color:#000;${fontStyle(form.font)}line-height:13px;
+ min-width:200px;max-width:min(560px,calc(100vw - 16px));
+ box-shadow:inset -1px -1px #404040,inset 1px 1px #D4D0C8,inset -2px -2px #808080,inset 2px 2px #fff}
+dialog::backdrop{background:transparent}
+.dialog-caption{margin:3px 3px 0;padding:2px 4px;height:18px;font-weight:bold;color:#fff;white-space:pre;
+ overflow:hidden;background:linear-gradient(to right,#0A246A,#A6CAF0)}
+.dialog-body{display:flex;gap:12px;align-items:flex-start;padding:12px 16px 8px}
+.dialog-body svg{flex:none}
+#report-text{margin:0;padding-top:9px;white-space:pre-wrap;overflow-wrap:anywhere;
+ max-height:calc(100vh - 140px);overflow:auto;user-select:text}
+.dialog-buttons{display:flex;justify-content:center;padding:4px 0 12px}
+#report-ok{position:static;width:75px;height:23px}
+`;
+
+const html = `<!doctype html>
+<html lang="pl">
+<head>
+<meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<title>${escapeHtml(form.caption)}</title>
+<meta name="application-name" content="${escapeHtml(title)}">
+<link rel="manifest" href="manifest.webmanifest">
+<link rel="icon" href="icons/kalkulator-32.png" sizes="32x32" type="image/png">
+<link rel="icon" href="icons/kalkulator.svg" type="image/svg+xml">
+${faces.map((f) => `<link rel="preload" href="${f.file}" as="font" type="font/woff2" crossorigin>`).join('\n')}
+<link rel="modulepreload" href="core.js">
+<link rel="modulepreload" href="calc-core.js">
+<style>
+${css}</style>
+<script type="module" src="kalkulator.js"></script>
+</head>
+<body>
+<main id="Form1" aria-label="${escapeHtml(form.caption)}" aria-busy="true">
+${markup}
+</main>
+<div id="announce" class="announce" role="status" aria-live="polite"></div>
+<dialog id="report" role="alertdialog" aria-modal="true" aria-labelledby="report-caption" aria-describedby="report-text">
+<div id="report-caption" class="dialog-caption">${escapeHtml(title)}</div>
+<div class="dialog-body">
+<svg width="32" height="32" viewBox="0 0 32 32" aria-hidden="true"><circle cx="16" cy="16" r="15" fill="#E01010" stroke="#700" stroke-width="1"/><path d="M10.5 10.5l11 11m0-11l-11 11" stroke="#fff" stroke-width="3.2" stroke-linecap="round"/></svg>
+<p id="report-text"></p>
+</div>
+<div class="dialog-buttons"><button type="button" id="report-ok" class="button"><span>OK</span></button></div>
+</dialog>
+</body>
+</html>
+`;
+writeFileSync(join(outDir, fileName), html);
+
+const manifest = {
+  name: title,
+  short_name: title,
+  lang: 'pl',
+  start_url: fileName,
+  scope: './',
+  display: 'standalone',
+  background_color: form.colour,
+  theme_color: form.colour,
+  icons: [
+    { src: 'icons/kalkulator.svg', sizes: 'any', type: 'image/svg+xml' },
+    { src: 'icons/kalkulator-256.png', sizes: '256x256', type: 'image/png' },
+    { src: 'icons/kalkulator-512.png', sizes: '512x512', type: 'image/png' },
+  ],
+};
+writeFileSync(join(outDir, 'manifest.webmanifest'), JSON.stringify(manifest, null, 1) + '\n');
+
+// The service worker keeps every file of the page; its cache is named after
+// their contents, so a new build replaces the old copy.
+function filesUnder(dir) {
+  return readdirSync(dir).flatMap((name) => {
+    const path = join(dir, name);
+    return statSync(path).isDirectory() ? filesUnder(path) : [path];
+  });
+}
+const files = filesUnder(outDir).map((p) => relative(outDir, p)).filter((p) => p !== 'sw.js').sort();
+const hash = createHash('sha256');
+for (const f of files) hash.update(f).update(readFileSync(join(outDir, f)));
+const worker = readFileSync(new URL('sw.js', import.meta.url), 'utf8')
+  .replace('"@FILES@"', JSON.stringify(files))
+  .replace('@VERSION@', hash.digest('hex').slice(0, 16));
+writeFileSync(join(outDir, 'sw.js'), worker);
