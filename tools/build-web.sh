@@ -12,12 +12,12 @@ jobs=${JOBS:-6}
 [ "$jobs" -le 6 ] || jobs=6
 
 cmake -S . -B "$host" -DKALKULATOR_WINDOW=OFF -DKALKULATOR_TESTS=OFF >/dev/null
-cmake --build "$host" -j"$jobs" --target export-controls >/dev/null
+# calc-eval beside it answers for the host's core in the tests.
+cmake --build "$host" -j"$jobs" --target export-controls calc-eval >/dev/null
 
+# The wasm preset's toolchain and flags, built for size in a folder of its own.
 export NODE_PATH=/usr/share/nodejs
-wasm_flags="-fwasm-exceptions"
-emcmake cmake -S . -B "$wasm" -DKALKULATOR_WINDOW=OFF -DKALKULATOR_TESTS=OFF \
-  -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_CXX_FLAGS="$wasm_flags" >/dev/null
+cmake --preset wasm -B "$wasm" -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
 cmake --build "$wasm" -j"$jobs" --target calc-core >/dev/null
 
 rm -rf "$out"

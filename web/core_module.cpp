@@ -70,7 +70,7 @@ __attribute__((used, visibility("default"))) int kalkulator_run(std::uint32_t ro
         calc::runCommand(calc::kCommands[row], f, separator);
         return 0;
     } catch (const calc::Exception& e) {
-        f.answer = calc::reportText(e.message());
+        f.answer = shell::reportText(e.message());
         return 1;
     }
 }

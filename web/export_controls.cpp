@@ -6,15 +6,15 @@
 #include <string>
 #include <string_view>
 
-#include "accessible_text.h"
-#include "command_table.h"
-#include "form_description.h"
+#include "application_title.h"
+#include "classic_colours.h"
+#include "control_table.h"
 #include "utf16.h"
 
 namespace {
 
-using kalkulator::form::Colour;
-using kalkulator::form::Kind;
+using shell::Colour;
+using shell::Kind;
 
 // The page is published under this name; the title rule turns it into the
 // caption of the error box.
@@ -30,34 +30,6 @@ std::string_view kindName(Kind kind) {
         case Kind::GroupBox: return "GroupBox";
     }
     return "";
-}
-
-// The classic values of the system colours; the page has no system colours
-// of these names either.
-std::string_view classicHex(Colour colour) {
-    switch (colour) {
-        case Colour::clBackground: return "#3A6EA5";
-        case Colour::clWindowText: return "#000000";
-        case Colour::clBtnFace: return "#D4D0C8";
-        case Colour::clGradientActiveCaption: return "#A6CAF0";
-        case Colour::clGradientInactiveCaption: return "#C0C0C0";
-        case Colour::clBlue: return "#0000FF";
-        case Colour::clWhite: return "#FFFFFF";
-        case Colour::Default: break;
-    }
-    return "";
-}
-
-// The title from a file name: after the last "/", cut at the first ".",
-// every character after the first in lower case (ASCII letters and the
-// Polish ones are all a page name can need).
-std::u16string titleOf(std::u16string_view path) {
-    std::u16string name(
-        path.substr(path.rfind(u'/') == std::u16string_view::npos ? 0 : path.rfind(u'/') + 1));
-    if (const auto dot = name.find(u'.'); dot != std::u16string::npos) name.resize(dot);
-    for (std::size_t i = 1; i < name.size(); ++i)
-        if (name[i] >= u'A' && name[i] <= u'Z') name[i] = static_cast<char16_t>(name[i] + 32);
-    return name;
 }
 
 // Writes one JSON object at a time; members are separated as they come.
@@ -105,13 +77,15 @@ public:
         key(name);
         out_ += "null";
     }
+    // A colour of its own as its classic value; Default is none (null).
     void colour(std::string_view name, Colour c) {
-        if (c == Colour::Default)
-            null(name);
-        else
-            member(name, classicHex(c));
+        if (c == Colour::Default) return null(name);
+        const shell::Rgb rgb = shell::classicColour(c);
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "#%02X%02X%02X", rgb.red, rgb.green, rgb.blue);
+        member(name, std::string_view(hex));
     }
-    void font(const kalkulator::form::Font* f) {
+    void font(const shell::Font* f) {
         if (f == nullptr) return null("font");
         openObject("font");
         member("family", f->family);
@@ -154,10 +128,8 @@ private:
     bool first_ = true;
 };
 
-void control(Json& j, const kalkulator::form::Control& c) {
-    using namespace kalkulator::form;
-    const kalkulator::accessible::Text* a = kalkulator::accessible::findText(c.name);
-    const calc::Command* command = calc::findCommand(c.name);
+void control(Json& j, const shell::Control& c) {
+    using namespace shell;
     j.open();
     j.member("name", c.name);
     j.member("kind", kindName(c.kind));
@@ -173,11 +145,11 @@ void control(Json& j, const kalkulator::form::Control& c) {
     j.flag("fixedSize", c.options & kFixedSize);
     j.flag("wordWrap", c.options & kWordWrap);
     j.flag("readOnly", c.options & kReadOnly);
-    j.member("accessibleName", a ? a->name : std::u16string_view());
-    j.member("description", a ? a->description : std::u16string_view());
-    j.member("buddy", a ? a->buddy : std::string_view());
-    if (command)
-        j.member("command", static_cast<long>(command - calc::kCommands.data()));
+    j.member("accessibleName", c.accessible.name);
+    j.member("description", c.accessible.description);
+    j.member("buddy", c.accessible.buddy);
+    if (c.command)
+        j.member("command", static_cast<long>(c.command - calc::kCommands.data()));
     else
         j.null("command");
     j.close();
@@ -186,12 +158,13 @@ void control(Json& j, const kalkulator::form::Control& c) {
 }  // namespace
 
 int main() {
-    using kalkulator::form::kForm1;
+    using shell::kForm1;
     Json j;
     j.open();
     j.member("fileName", kPageFileName);
-    j.member("title", std::u16string_view(titleOf(kPageFileName)));
+    j.member("title", std::u16string_view(shell::applicationTitle(kPageFileName)));
     j.openObject("window");
+    j.member("name", kForm1.name);
     j.member("caption", kForm1.caption);
     j.member("width", long{kForm1.clientWidth});
     j.member("height", long{kForm1.clientHeight});
@@ -199,7 +172,7 @@ int main() {
     j.font(kForm1.font);
     j.close();
     j.openArray("controls");
-    for (const kalkulator::form::Control& c : kalkulator::form::controls()) control(j, c);
+    for (const shell::Control& c : shell::controls()) control(j, c);
     j.closeArray();
     j.close();
     std::puts(j.text().c_str());
