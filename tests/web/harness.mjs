@@ -97,9 +97,20 @@ export function calcEval(lines, separator) {
 export async function recordAnnouncements(page) {
   await page.evaluate(() => {
     window.announced = [];
+    if (window.announcedObserved) return;
+    window.announcedObserved = true;
     const region = document.getElementById('announce');
     new MutationObserver(() => {
       if (region.textContent !== '') window.announced.push(region.textContent);
     }).observe(region, { childList: true, characterData: true, subtree: true });
   });
+}
+
+// Reads a value again until it is the expected one, for at most `bound` ms;
+// each read is a round trip to the browser, no fixed sleep.
+export async function eventually(read, expected, bound = 15000) {
+  const deadline = Date.now() + bound;
+  let value = await read();
+  while (value !== expected && Date.now() < deadline) value = await read();
+  return value;
 }
