@@ -35,6 +35,11 @@ report.addEventListener('close', () => {
   focusBeforeReport = null;
 });
 $('report-ok').addEventListener('click', () => report.close());
+// A click beside the box, on the inert window, or on the box's frame leaves
+// the focus on OK; the message itself stays selectable.
+report.addEventListener('mousedown', (e) => {
+  if (!e.target.closest('#report-ok, #report-text')) e.preventDefault();
+});
 
 // Each click reads the fields as they are at that moment.
 async function runCommand(row) {

@@ -45,9 +45,9 @@ function childrenOf(parent) {
   return ordered;
 }
 
-function accessibleAttributes(c, nameDiffersFromText = true) {
+function accessibleAttributes(c) {
   let a = '';
-  if (c.accessibleName && nameDiffersFromText) a += ` aria-label="${escapeHtml(c.accessibleName)}"`;
+  if (c.accessibleName) a += ` aria-label="${escapeHtml(c.accessibleName)}"`;
   if (c.description) a += ` aria-description="${escapeHtml(c.description)}"`;
   return a;
 }
@@ -67,9 +67,7 @@ function element(c) {
   const caption = escapeHtml(c.caption);
   switch (c.kind) {
     case 'Label':
-      if (c.buddy)
-        return `<label ${common} for="${c.buddy}"${accessibleAttributes(c)}>${caption}</label>`;
-      return `<span ${common}>${caption}</span>`;
+      return `<label ${common}${c.buddy ? ` for="${c.buddy}"` : ''}${accessibleAttributes(c)}>${caption}</label>`;
     case 'Button':
       return `<button type="button" ${common} data-command="${c.command}"` +
         `${c.tab === 0 && c.parent === '' ? ' autofocus' : ''}${accessibleAttributes(c)}>` +
