@@ -120,7 +120,7 @@ button,input{font:inherit;color:inherit}
  box-shadow:inset 1px 1px #808080,inset -1px -1px #fff,inset 2px 2px #404040,inset -2px -2px #D4D0C8}
 .edit:focus{outline:none}
 .edit:focus-visible{outline:1px dotted #000;outline-offset:-3px}
-.panel{border:1px solid;border-color:#fff #808080 #808080 #fff;outline:none}
+.panel{box-shadow:inset 1px 1px #fff,inset -1px -1px #808080;outline:none}
 .panel-caption{position:absolute;inset:0;display:flex;align-items:center;justify-content:center;white-space:nowrap}
 .groupbox{outline:none}
 .groupbox:focus .groupbox-caption{outline:1px dotted #000}
