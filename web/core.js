@@ -15,8 +15,21 @@ function textAt(units, start, length) {
   return text;
 }
 
+// The page's head starts fetching and compiling the module while the page is
+// parsed (kalkulatorCompiled); without that, or should it fail, the module
+// is fetched here.
+function instantiateFrom(compiled) {
+  return (imports, receive) => {
+    compiled
+      .catch(() => fetch('calc-core.wasm').then((r) => r.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)))
+      .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)));
+    return {};
+  };
+}
+
 export async function loadCore() {
-  const m = await createCore();
+  const compiled = globalThis.kalkulatorCompiled;
+  const m = await createCore(compiled ? { instantiateWasm: instantiateFrom(compiled) } : {});
   return {
     run(row, texts, separator) {
       const [a = '', b = '', c = ''] = texts;

@@ -3,7 +3,7 @@
 // from the rows), the web app manifest and the service worker with the list
 // of every file the page needs; the scripts, fonts, icons and the core are
 // put into OUT_DIR beforehand by tools/build-web.sh.
-import { readFileSync, writeFileSync, readdirSync, statSync } from 'node:fs';
+import { readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { createHash } from 'node:crypto';
 import { join, relative } from 'node:path';
 
@@ -94,8 +94,14 @@ function element(c) {
 
 const markup = childrenOf('').map(element).join('\n');
 
-const fontFaces = faces.map((f) =>
-  `@font-face{font-family:"${f.family}";src:url(${f.file}) format("woff2");font-weight:${f.weight};font-display:block}`).join('\n');
+// The faces travel inside the page: the first paint, which waits for them,
+// then needs no request beyond the page itself.
+const fontFaces = faces.map((f) => {
+  const data = readFileSync(join(outDir, f.file)).toString('base64');
+  rmSync(join(outDir, f.file));
+  return `@font-face{font-family:"${f.family}";src:url(data:font/woff2;base64,${data}) format("woff2");` +
+    `font-weight:${f.weight};font-display:block}`;
+}).join('\n');
 
 const css = `${fontFaces}
 html{background:${form.colour}}
@@ -142,6 +148,23 @@ dialog::backdrop{background:transparent}
 #report-ok{position:static;width:75px;height:23px}
 `;
 
+// One inline module, so that a click needs no script request: the core's
+// loader, its wrapper and the page's behaviour, joined where they import one
+// another. core.js and calc-core.js stay beside the page for its tests.
+function joined(file, importLine) {
+  const text = readFileSync(join(outDir, file), 'utf8');
+  if (importLine === null) return text;
+  if (!text.includes(importLine)) throw new Error(`${file} no longer has the line ${importLine}`);
+  return text.replace(importLine, '');
+}
+const script = [
+  joined('calc-core.js', 'export default createCore;'),
+  joined('core.js', "import createCore from './calc-core.js';"),
+  joined('kalkulator.js', "import { loadCore } from './core.js';"),
+].join('\n');
+if (/<\/script/i.test(script)) throw new Error('the script cannot be inlined');
+rmSync(join(outDir, 'kalkulator.js'));
+
 const html = `<!doctype html>
 <html lang="pl">
 <head>
@@ -152,12 +175,12 @@ const html = `<!doctype html>
 <link rel="manifest" href="manifest.webmanifest">
 <link rel="icon" href="icons/kalkulator-32.png" sizes="32x32" type="image/png">
 <link rel="icon" href="icons/kalkulator.svg" type="image/svg+xml">
-${faces.map((f) => `<link rel="preload" href="${f.file}" as="font" type="font/woff2" crossorigin>`).join('\n')}
-<link rel="modulepreload" href="core.js">
-<link rel="modulepreload" href="calc-core.js">
+<script>
+// The core is fetched and compiled while the rest of the page is parsed.
+window.kalkulatorCompiled = WebAssembly.compileStreaming(fetch('calc-core.wasm'));
+</script>
 <style>
 ${css}</style>
-<script type="module" src="kalkulator.js"></script>
 </head>
 <body>
 <main id="Form1" aria-label="${escapeHtml(form.caption)}" aria-busy="true">
@@ -172,6 +195,8 @@ ${markup}
 </div>
 <div class="dialog-buttons"><button type="button" id="report-ok" class="button"><span>OK</span></button></div>
 </dialog>
+<script type="module">
+${script}</script>
 </body>
 </html>
 `;
