@@ -1,5 +1,6 @@
 // The application object and start-up: title, icon, look, locale changes,
 // exit codes and the start-up failure box.
+#include <QElapsedTimer>
 #include <QFile>
 #include <QIcon>
 #include <QRegularExpression>
@@ -63,14 +64,29 @@ TEST(StartUp, RunsTheWindowUntilItClosesThenEndsWithZero) {
     QPointer<QWidget> shown;
     bool wasVisible = false;
     QString firstFocus;
-    QTimer::singleShot(50, [&] {
+    // Once the window is active and has given the focus to a control (on a
+    // busy machine that takes a while), note what it shows and close it.
+    QElapsedTimer waited;
+    waited.start();
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* form = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName().isEmpty() && w->windowTitle() == u"Form1") shown = w;
-        if (!shown) return QCoreApplication::exit(7);
-        wasVisible = shown->isVisible();
-        if (QWidget* f = QApplication::focusWidget()) firstFocus = f->objectName();
-        shown->close();
+            if (w->objectName().isEmpty() && w->windowTitle() == u"Form1") form = w;
+        if (!form || !form->isActiveWindow() || !QApplication::focusWidget()) {
+            if (waited.elapsed() > 20000) {
+                poll.stop();
+                QCoreApplication::exit(7);
+            }
+            return;
+        }
+        poll.stop();
+        shown = form;
+        wasVisible = form->isVisible();
+        firstFocus = QApplication::focusWidget()->objectName();
+        form->close();
     });
+    poll.start(5);
     const int code =
         runMainWindow(app(), [] { return std::make_unique<TForm1>(app().decimalSeparator()); });
     EXPECT_EQ(code, 0);

@@ -87,8 +87,12 @@ TEST_F(ErrorReport, FocusReturnsToTheControlThatHadIt) {
     setOperands(QStringLiteral("abc"), QStringLiteral("1"));
     control(QStringLiteral("Button15"))->setFocus();
     {
-        ModalBoxWatcher boxes(
-            [&](QMessageBox&) { EXPECT_NE(focusName(), QStringLiteral("Button15")); });
+        // The box takes the focus once its activation has been delivered,
+        // which on a busy machine comes a little after the box is shown.
+        ModalBoxWatcher boxes([&](QMessageBox&) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return focusName() != u"Button15"; }, 5000))
+                << "the focus stayed on " << focusName().toStdString();
+        });
         key(Qt::Key_Space);
         ASSERT_EQ(boxes.seen().size(), 1u);
     }
