@@ -64,33 +64,33 @@ TEST(StartUp, RunsTheWindowUntilItClosesThenEndsWithZero) {
     QPointer<QWidget> shown;
     bool wasVisible = false;
     QString firstFocus;
-    // Once the window is active and has given the focus to a control (on a
-    // busy machine that takes a while), note what it shows and close it.
+    // Polled from inside the event loop: once Form1 is up, active and has
+    // given the focus to a control, that is read and the window closed.
     QElapsedTimer waited;
-    waited.start();
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* form = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName().isEmpty() && w->windowTitle() == u"Form1") form = w;
-        if (!form || !form->isActiveWindow() || !QApplication::focusWidget()) {
-            if (waited.elapsed() > 20000) {
-                poll.stop();
+            if (w->objectName().isEmpty() && w->windowTitle() == u"Form1") shown = w;
+        QWidget* focused = QApplication::focusWidget();
+        if (shown && shown->isVisible() && shown->isActiveWindow() && focused) {
+            poll.stop();
+            wasVisible = true;
+            firstFocus = focused->objectName();
+            shown->close();
+        } else if (waited.hasExpired(kGenerousWaitMs)) {
+            poll.stop();
+            if (shown)
+                shown->close();
+            else
                 QCoreApplication::exit(7);
-            }
-            return;
         }
-        poll.stop();
-        shown = form;
-        wasVisible = form->isVisible();
-        firstFocus = QApplication::focusWidget()->objectName();
-        form->close();
     });
+    waited.start();
     poll.start(5);
     const int code =
         runMainWindow(app(), [] { return std::make_unique<TForm1>(app().decimalSeparator()); });
     EXPECT_EQ(code, 0);
-    EXPECT_TRUE(wasVisible);
+    EXPECT_TRUE(wasVisible) << "Form1 shown and active";
     EXPECT_EQ(firstFocus, QStringLiteral("Button1"));
 }
 
