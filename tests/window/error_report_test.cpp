@@ -87,8 +87,13 @@ TEST_F(ErrorReport, FocusReturnsToTheControlThatHadIt) {
     setOperands(QStringLiteral("abc"), QStringLiteral("1"));
     control(QStringLiteral("Button15"))->setFocus();
     {
-        ModalBoxWatcher boxes(
-            [&](QMessageBox&) { EXPECT_NE(focusName(), QStringLiteral("Button15")); });
+        // An active box still receives the focus through an event of its
+        // own, which a busy machine delivers a little later.
+        ModalBoxWatcher boxes([&](QMessageBox&) {
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return focusName() != u"Button15"; }, kGenerousWaitMs))
+                << "the focus stayed on " << focusName().toStdString();
+        });
         key(Qt::Key_Space);
         ASSERT_EQ(boxes.seen().size(), 1u);
         ASSERT_TRUE(boxes.seen().front().active);
