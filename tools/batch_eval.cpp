@@ -63,7 +63,7 @@ bool evaluateLine(std::string_view line, char16_t separator, std::string& output
         appendEscaped(output, calc::toUtf8(window.result));
     } catch (const calc::Exception& e) {
         output += "error\t";
-        appendEscaped(output, calc::toUtf8(calc::reportText(e.message())));
+        appendEscaped(output, calc::toUtf8(shell::reportText(e.message())));
     }
     return true;
 }

@@ -7,6 +7,7 @@
 #include "application_title.h"
 #include "classic_look.h"
 #include "error_report.h"
+#include "qt_text.h"
 
 namespace kalkulator {
 namespace {
@@ -49,7 +50,7 @@ QIcon applicationIcon() {
 Application::Application(int& argc, char** argv, DecimalSeparator& separator)
     : QApplication(beforeQtStarts(argc), argv),
       separator_(separator),
-      title_(applicationTitle(applicationFilePath())) {
+      title_(toQString(shell::applicationTitle(toText(applicationFilePath())))) {
     // Wayland desktops match the window to its launcher by this name.
     setDesktopFileName(QStringLiteral("io.github.kalkulator.Kalkulator"));
     const QIcon icon = applicationIcon();

@@ -34,7 +34,7 @@ Expected expectedOutcome(const calc::Command& command, const std::array<QString,
         calc::runCommand(command, plain, u',');
         return {q(*plain.result), {}};
     } catch (const calc::Exception& e) {
-        return {std::nullopt, q(calc::reportText(e.message()))};
+        return {std::nullopt, q(shell::reportText(e.message()))};
     }
 }
 

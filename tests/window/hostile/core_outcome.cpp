@@ -30,7 +30,7 @@ CoreOutcome coreOutcome(const calc::Command& command, const std::array<QString, 
     try {
         calc::runCommand(command, plain, separator);
     } catch (const calc::Exception& e) {
-        return {std::nullopt, toQString(calc::reportText(e.message()))};
+        return {std::nullopt, toQString(shell::reportText(e.message()))};
     }
     return {plain.result ? std::optional<QString>(toQString(*plain.result)) : std::nullopt, {}};
 }
