@@ -9,30 +9,36 @@ import { paths, unescape, useBrowser } from './harness.mjs';
 
 const session = useBrowser();
 
+// Rows of BUTTON, OP1, OP2, OP3, kind, text, each with the separator in
+// force: a full stop until a line "#separator<TAB>C" sets it for the lines
+// after it; other lines starting with # and empty lines are skipped.
 function readTable(file) {
-  const lines = readFileSync(file, 'utf8').split('\n');
-  const separator = lines.find((l) => l.startsWith('#separator\t')).split('\t')[1];
-  const rows = lines.filter((l) => l !== '' && !l.startsWith('#')).map((l) => l.split('\t').map(unescape));
-  return { separator, rows };
+  let separator = '.';
+  const rows = [];
+  for (const line of readFileSync(file, 'utf8').split('\n')) {
+    if (line.startsWith('#separator\t')) separator = line.slice('#separator\t'.length);
+    else if (line !== '' && !line.startsWith('#')) rows.push({ fields: line.split('\t').map(unescape), separator });
+  }
+  return rows;
 }
 
 for (const name of readdirSync(paths.data).filter((f) => /^commands_.*\.tsv$/.test(f))) {
   test(`golden table ${name} through the page's core`, async () => {
-    const { separator, rows } = readTable(join(paths.data, name));
+    const rows = readTable(join(paths.data, name));
     assert.ok(rows.length > 0, `${name} has no rows`);
     const { context, page } = await session.open();
-    const answers = await page.evaluate(async ({ rows, separator }) => {
+    const answers = await page.evaluate(async (rows) => {
       const { loadCore } = await import('./core.js');
       const core = await loadCore();
-      return rows.map(([button, a, b, c]) => {
+      return rows.map(({ fields: [button, a, b, c], separator }) => {
         const row = Number(document.getElementById(button).dataset.command);
         const { kind, text } = core.run(row, [a, b, c], separator);
         return `${kind}\t${text}`;
       });
-    }, { rows, separator });
-    const expected = rows.map((r) => `${r[4]}\t${r[5]}`);
+    }, rows);
+    const expected = rows.map((r) => r.fields.slice(4).join('\t'));
     // Each line names its row, so a mismatch shows which command differs.
-    const show = (r, answer) => `${r.slice(0, 4).join(' | ')} → ${answer}`;
+    const show = (r, answer) => `${r.separator} ${r.fields.slice(0, 4).join(' | ')} → ${answer}`;
     assert.deepEqual(rows.map((r, i) => show(r, answers[i])), rows.map((r, i) => show(r, expected[i])));
     await context.close();
   });

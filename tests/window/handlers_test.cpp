@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         form = std::make_unique<RecordingForm>(app().decimalSeparator());
         form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        ASSERT_TRUE(waitForActive(form.get()));
     }
     std::unique_ptr<RecordingForm> form;
 };

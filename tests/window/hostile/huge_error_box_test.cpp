@@ -97,7 +97,7 @@ TEST_F(HostileErrorBox, AHugeOperandInPotegaKeepsTheBoxUsable) {
         ASSERT_EQ(boxes.seen().size(), 1u);
         EXPECT_TRUE(check.closedByOk);
         EXPECT_EQ(wynik(), QStringLiteral("before"));
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        ASSERT_TRUE(waitForActive(form.get()));
         EXPECT_EQ(focusName(), QStringLiteral("Button15"));
     }
 }
