@@ -3,8 +3,8 @@
 #include <array>
 
 #include "errors.h"
-#include "handlers.h"
 #include "report_text.h"
+#include "run_command.h"
 #include "utf16.h"
 
 namespace tools {
