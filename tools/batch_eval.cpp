@@ -4,8 +4,8 @@
 
 #include "batch_format.h"
 #include "errors.h"
-#include "handlers.h"
 #include "report_text.h"
+#include "run_command.h"
 #include "utf16.h"
 
 namespace tools {

@@ -8,9 +8,9 @@
 #include "command_table.h"
 #include "error_report.h"
 #include "form_builder.h"
-#include "handlers.h"
 #include "keypad_decimal.h"
 #include "qt_text.h"
+#include "run_command.h"
 
 namespace kalkulator {
 namespace {

@@ -10,8 +10,8 @@
 #include "decimal_separator.h"
 #include "errors.h"
 #include "fp_environment.h"
-#include "handlers.h"
 #include "report_text.h"
+#include "run_command.h"
 #include "utf16.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include "command_table.h"
 #include "errors.h"
-#include "handlers.h"
 #include "modal_box_watcher.h"
 #include "report_text.h"
+#include "run_command.h"
 #include "window_fixture.h"
 
 namespace kalkulator::testing {

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "errors.h"
-#include "handlers.h"
 #include "qt_text.h"
 #include "report_text.h"
+#include "run_command.h"
 
 namespace kalkulator::testing {
 namespace {
