@@ -3,37 +3,78 @@
 // scales 1, 1.5 and 2, and a narrow screen that scrolls to every control.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { table, useBrowser } from './harness.mjs';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { paths, table, useBrowser } from './harness.mjs';
 
 const session = useBrowser();
 
-// The table's position of a control in the window: its own plus its parents'.
-function placeInWindow(c) {
-  let left = c.left, top = c.top;
-  for (let p = table.controls.find((x) => x.name === c.parent); p; p = table.controls.find((x) => x.name === p.parent)) {
-    left += p.left;
-    top += p.top;
-  }
-  return { left, top };
+// The designed table of Form1's controls, the one the desktop window is
+// checked against too: read here apart from the exported rows, so a fault
+// in the export shows as well.
+function designedControls() {
+  const lines = readFileSync(join(paths.data, 'form1_controls.tsv'), 'utf8').split('\n').filter((l) => l && !l.startsWith('#'));
+  const [header, ...rows] = lines.map((l) => l.split('\t'));
+  return rows.map((r) => Object.fromEntries(header.map((h, i) => [h, r[i] ?? ''])));
 }
 
-test('every control at its place and size', async () => {
+// The class of the desktop window's control and the element that stands
+// for it on the page.
+const kElements = {
+  QPushButton: 'button.button', QToolButton: 'button.speedbutton[tabindex="-1"]', QLineEdit: 'input.edit',
+  QLabel: 'label.label', QFrame: 'div.panel', QGroupBox: 'div.groupbox',
+};
+
+test('every control at its designed place, size, caption, focus order, colour and font', async () => {
+  const designed = designedControls();
   const { context, page } = await session.open();
-  const boxes = await page.evaluate(() => {
-    const form = document.getElementById('Form1').getBoundingClientRect();
-    const out = { Form1: [form.width, form.height] };
-    for (const e of document.querySelectorAll('#Form1 [id]')) {
+  const seen = await page.evaluate((elements) => {
+    const form = document.getElementById('Form1');
+    const origin = form.getBoundingClientRect();
+    const out = { Form1: { size: [origin.width, origin.height] } };
+    for (const e of form.querySelectorAll('[id]')) {
       const r = e.getBoundingClientRect();
-      out[e.id] = [r.left - form.left, r.top - form.top, r.width, r.height];
+      const style = getComputedStyle(e);
+      const caption = e.matches('.panel, .groupbox')
+        ? e.querySelector(':scope > .panel-caption, :scope > .groupbox-caption')?.textContent ?? ''
+        : e.matches('input') ? '' : e.textContent;
+      const hex = (rgb) => '#' + rgb.match(/\d+/g).slice(0, 3).map((v) => Number(v).toString(16).padStart(2, '0')).join('');
+      out[e.id] = {
+        parent: e.parentElement.closest('[id]').id,
+        box: [r.left - origin.left, r.top - origin.top, r.width, r.height],
+        caption,
+        tab: e.dataset.tab ?? '-',
+        colour: style.backgroundColor === 'rgba(0, 0, 0, 0)' ? '-' : hex(style.backgroundColor),
+        font: `${style.fontFamily.split(',')[0].replace(/"/g, '')}/${parseFloat(style.fontSize)}/${style.fontWeight === '700' ? 'bold' : 'normal'}/${hex(style.color)}`,
+        element: Object.fromEntries(Object.entries(elements).map(([k, selector]) => [k, e.matches(selector)])),
+      };
     }
     return out;
-  });
-  assert.deepEqual(boxes.Form1, [table.window.width, table.window.height]);
-  for (const c of table.controls) {
-    const { left, top } = placeInWindow(c);
-    const [x, y, w, h] = boxes[c.name];
-    const sized = c.kind !== 'Label' || c.fixedSize;
-    assert.deepEqual(sized ? [x, y, w, h] : [x, y], sized ? [left, top, c.width, c.height] : [left, top], c.name);
+  }, kElements);
+  assert.deepEqual(seen.Form1.size, [table.window.width, table.window.height]);
+  const byName = new Map(designed.map((d) => [d.name, d]));
+  for (const d of designed) {
+    let left = Number(d.left), top = Number(d.top);
+    for (let p = byName.get(d.parent); p; p = byName.get(p.parent)) {
+      left += Number(p.left);
+      top += Number(p.top);
+    }
+    const e = seen[d.name];
+    assert.ok(e, `${d.name} is on the page`);
+    assert.equal(e.element[d.class], true, `${d.name} is a ${kElements[d.class]}`);
+    const fits = d.width === 'fit';
+    const expected = {
+      parent: d.parent, place: [left, top], size: fits ? 'fit' : [Number(d.width), Number(d.height)],
+      caption: d.caption, tab: d.tab, colour: d.colour,
+      font: d.font === '-' ? 'MS Sans Serif/11/normal/#000000' : d.font,
+    };
+    const actual = {
+      parent: e.parent, place: e.box.slice(0, 2), size: fits ? 'fit' : e.box.slice(2),
+      caption: e.caption, tab: e.tab,
+      // A class's own face (buttons, group boxes) is not a colour of the row's.
+      colour: d.colour === '-' && d.class !== 'QLabel' ? '-' : e.colour, font: e.font,
+    };
+    assert.deepEqual(actual, expected, d.name);
   }
   await context.close();
 });
