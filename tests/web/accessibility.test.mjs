@@ -38,6 +38,27 @@ test('every control has its role, name and description from the table', async ()
   await context.close();
 });
 
+// A few rows written out here, so that a fault in the export between the
+// shell's rows and the page shows too.
+const kKnown = [
+  ['Button5', 'button', 'Terabajty na gigabajty', 'Liczba 1 TB w GB: Liczba 1 × 1024'],
+  ['Label1', 'LabelText', 'Liczba 1', ''],
+  ['Skladnik3', 'textbox', 'Liczba 3', 'Trzecia liczba: wysokość trapezu'],
+  ['Panel1', 'group', 'Ciężar i masa', 'Na ziemi i na księżycu'],
+  ['SpeedButton9', 'button', 'Czy Liczba 1 jest podzielna przez 10', 'Wynik: Tak, Nie albo Błąd'],
+  ['Button26', 'button', 'Oblicz masę na księżycu', 'Masa w kg: ciężar na Ziemi Liczba 1 (N) ÷ 10 ÷ 6'],
+];
+
+test('known rows read as written', async () => {
+  const { context, page } = await session.open();
+  const ax = await axReader(page);
+  for (const [name, role, accessibleName, description] of kKnown) {
+    const node = await ax.node(`#${name}`);
+    assert.deepEqual([node.role.value, node.name.value, node.description?.value ?? ''], [role, accessibleName, description], name);
+  }
+  await context.close();
+});
+
 test('labels are tied to their fields; Wynik is read-only', async () => {
   const { context, page } = await session.open();
   const ax = await axReader(page);
