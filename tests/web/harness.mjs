@@ -38,6 +38,12 @@ export async function launchBrowser() {
   return chromium.launch({ executablePath: chromiumPath(), args: kQuietArgs });
 }
 
+// A browser with a profile of its own in `dir`, for what a private context
+// cannot show (whether the page installs as an app).
+export async function launchWithProfile(dir, options = {}) {
+  return chromium.launchPersistentContext(dir, { executablePath: chromiumPath(), args: kQuietArgs, ...options });
+}
+
 // One server and one browser for a test file; `session.open()` gives a new
 // page in a fresh context (own storage, cache and service workers).
 export function useBrowser() {

@@ -3,7 +3,10 @@
 // file of the page, so a reload without a network still computes.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { resultAfter, useBrowser } from './harness.mjs';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { launchWithProfile, resultAfter, useBrowser } from './harness.mjs';
 
 const session = useBrowser();
 
@@ -56,4 +59,21 @@ test('after the first visit the page works without a network', async () => {
   });
   assert.deepEqual(faces, ['Courier bold loaded', 'MS Sans Serif normal loaded', 'MS Serif normal loaded']);
   await context.close();
+});
+
+test('Chromium finds nothing missing to install the page as an app', async () => {
+  // A private context is never offered an install: this one has a profile.
+  const profile = mkdtempSync(join(tmpdir(), 'kalkulator-profile-'));
+  const context = await launchWithProfile(profile, { locale: 'pl-PL' });
+  try {
+    const page = context.pages()[0] ?? await context.newPage();
+    await page.goto(session.url);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const cdp = await context.newCDPSession(page);
+    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors, []);
+  } finally {
+    await context.close();
+    rmSync(profile, { recursive: true, force: true });
+  }
 });
