@@ -4,10 +4,10 @@
 // desktop window; the decimal separator of the browser's language.
 import { loadCore } from './core.js';
 
+const $ = (id) => document.getElementById(id);
 const core = loadCore();
 // Clicks before the core has loaded wait for it; until then the window is busy.
-core.then(() => document.getElementById('Form1').removeAttribute('aria-busy'));
-const $ = (id) => document.getElementById(id);
+core.then(() => $('Form1').removeAttribute('aria-busy'));
 const wynik = $('Wynik');
 const announce = $('announce');
 const report = $('report');
