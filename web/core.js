@@ -15,14 +15,11 @@ function textAt(units, start, length) {
   return text;
 }
 
-// The page's head starts fetching and compiling the module while the page is
-// parsed (kalkulatorCompiled); without that, or should it fail, the module
-// is fetched here.
+// The page compiles the module from its own copy while it is parsed
+// (kalkulatorCompiled); elsewhere the module is fetched beside this file.
 function instantiateFrom(compiled) {
   return (imports, receive) => {
-    compiled
-      .catch(() => fetch('calc-core.wasm').then((r) => r.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)))
-      .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)));
+    compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)));
     return {};
   };
 }

@@ -150,7 +150,8 @@ dialog::backdrop{background:transparent}
 
 // One inline module, so that a click needs no script request: the core's
 // loader, its wrapper and the page's behaviour, joined where they import one
-// another. core.js and calc-core.js stay beside the page for its tests.
+// another. core.js and calc-core.js stay beside the page for its tests, which
+// load the core through them from the page's own copy.
 function joined(file, importLine) {
   const text = readFileSync(join(outDir, file), 'utf8');
   if (importLine === null) return text;
@@ -165,6 +166,9 @@ const script = [
 if (/<\/script/i.test(script)) throw new Error('the script cannot be inlined');
 rmSync(join(outDir, 'kalkulator.js'));
 
+const wasmBase64 = readFileSync(join(outDir, 'calc-core.wasm')).toString('base64');
+rmSync(join(outDir, 'calc-core.wasm'));
+
 const html = `<!doctype html>
 <html lang="pl">
 <head>
@@ -176,8 +180,9 @@ const html = `<!doctype html>
 <link rel="icon" href="icons/kalkulator-32.png" sizes="32x32" type="image/png">
 <link rel="icon" href="icons/kalkulator.svg" type="image/svg+xml">
 <script>
-// The core is fetched and compiled while the rest of the page is parsed.
-window.kalkulatorCompiled = WebAssembly.compileStreaming(fetch('calc-core.wasm'));
+// The core travels inside the page too, compiled while the rest is parsed:
+// the page then works from a file as well, and a click needs no request.
+window.kalkulatorCompiled = WebAssembly.compile(Uint8Array.from(atob('${wasmBase64}'), (c) => c.charCodeAt(0)));
 </script>
 <style>
 ${css}</style>

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { launchWithProfile, resultAfter, useBrowser } from './harness.mjs';
+import { launchWithProfile, paths, resultAfter, useBrowser } from './harness.mjs';
 
 const session = useBrowser();
 
@@ -76,4 +76,15 @@ test('Chromium finds nothing missing to install the page as an app', async () =>
     await context.close();
     rmSync(profile, { recursive: true, force: true });
   }
+});
+
+test('the page computes opened as a file, with no server at all', async () => {
+  const context = await session.browser.newContext({ locale: 'pl-PL' });
+  const page = await context.newPage();
+  await page.goto(`file://${join(paths.site, 'Kalkulator.html')}`);
+  await page.waitForSelector('#Form1:not([aria-busy])', { state: 'attached' });
+  await page.fill('#Skladnik1', '1,5');
+  await page.fill('#Skladnik2', '2');
+  assert.equal(await resultAfter(page, () => page.click('#Button2')), '3');
+  await context.close();
 });
