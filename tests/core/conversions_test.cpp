@@ -7,6 +7,7 @@
 
 #include "errors.h"
 #include "fp_environment.h"
+#include "fp_environment_fixture.h"
 #include "long_double_view.h"
 #include "utf16.h"
 
@@ -44,8 +45,10 @@ void checkReal(const RealCase& c) {
 
 std::u16string repeat(char16_t c, std::size_t n) { return std::u16string(n, c); }
 
-TEST(TextToReal, AcceptsExactlyTheGrammar) {
-    calc::setFloatingPointEnvironment();
+using TextToReal = calc_test::InProgramFpEnvironment;
+using TextToInteger = calc_test::InProgramFpEnvironment;
+
+TEST_F(TextToReal, AcceptsExactlyTheGrammar) {
     const std::optional<long double> fails;
     const RealCase cases[] = {
         {u"", '.', fails},
@@ -99,7 +102,7 @@ TEST(TextToReal, AcceptsExactlyTheGrammar) {
 }
 
 // Built from bits: the nearest extended values, not the compiler's reading.
-TEST(TextToReal, GivesTheNearestExtendedForShortTexts) {
+TEST_F(TextToReal, GivesTheNearestExtendedForShortTexts) {
     const Extended tenth = calc::textToReal(u"0.1", '.');
     EXPECT_EQ(tenth.biasedExponent(), 16379);
     EXPECT_EQ(tenth.significand(), 0xCCCCCCCCCCCCCCCDu);
@@ -121,14 +124,14 @@ TEST(TextToReal, GivesTheNearestExtendedForShortTexts) {
     EXPECT_EQ(held.biasedExponent(), 16383 + 64);
 }
 
-TEST(TextToReal, UnderflowsGraduallyWithoutFailing) {
+TEST_F(TextToReal, UnderflowsGraduallyWithoutFailing) {
     const Extended tiny = calc::textToReal(u"1E-4950", '.');
     EXPECT_EQ(tiny.biasedExponent(), 0);
     EXPECT_NE(tiny.significand(), 0u);
     EXPECT_TRUE(calc::floatingPointEnvironmentClean());
 }
 
-TEST(TextToReal, ReadsEveryDigitOfALongText) {
+TEST_F(TextToReal, ReadsEveryDigitOfALongText) {
     // A million digits that overflow as a whole, and a million zeros.
     EXPECT_THROW(calc::textToReal(repeat(u'9', 1000000), '.'), calc::EConvertError);
     EXPECT_EQ(testsupport::toLongDouble(calc::textToReal(u"." + repeat(u'0', 1000000), '.')), 0.0L);
@@ -140,7 +143,7 @@ struct IntegerCase {
     std::optional<std::int32_t> value;
 };
 
-TEST(TextToInteger, AcceptsExactlyTheGrammarAndRange) {
+TEST_F(TextToInteger, AcceptsExactlyTheGrammarAndRange) {
     const std::optional<std::int32_t> fails;
     const IntegerCase cases[] = {
         {u"", fails},
