@@ -2,6 +2,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "bit_cast.h"
 #include "failure_trap.h"
 #include "obliczenia.h"
 
@@ -40,7 +41,7 @@ double positivePower(std::uint32_t magnitude, std::int32_t steps) {
     if (std::has_single_bit(magnitude)) {
         const int k = std::countr_zero(magnitude);
         const std::int32_t exact = std::min<std::int32_t>(steps, 1023 / k);
-        accumulator = std::bit_cast<double>(static_cast<std::uint64_t>(1023 + k * exact) << 52);
+        accumulator = bitCast<double>(static_cast<std::uint64_t>(1023 + k * exact) << 52);
         steps -= exact;
     }
     const Extended base = Extended::fromInteger(magnitude);
@@ -50,7 +51,7 @@ double positivePower(std::uint32_t magnitude, std::int32_t steps) {
     for (; steps > 0; --steps) {
         const double product = accumulator * factor;
         const std::uint64_t significand =
-            (std::bit_cast<std::uint64_t>(accumulator) & ((1ull << 52) - 1)) | (1ull << 52);
+            (bitCast<std::uint64_t>(accumulator) & ((1ull << 52) - 1)) | (1ull << 52);
         if (mayRoundTwice(significand, normalisedBase) || __builtin_isinf(product)) [[unlikely]]
             accumulator = literalStep(base, accumulator);
         else

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "bit_cast.h"
 #include "pow10_divisors.h"
 #include "pow10_table.h"
 #include "unpacked_extended.h"
@@ -107,7 +108,7 @@ std::uint64_t withoutTrailingZeros(std::uint64_t s) {
 ResultText formatResult(double value, char16_t separator) {
     ResultText out{};
     char16_t* w = out.chars;
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+    const std::uint64_t bits = bitCast<std::uint64_t>(value);
     const std::uint64_t fraction = bits & ((1ull << 52) - 1);
     const int biased = static_cast<int>((bits >> 52) & 0x7FF);
 

@@ -86,49 +86,54 @@ FactorIndices factorIndices(std::int64_t n) {
     return {m % 32, (m / 32) % 16, m / 512};
 }
 
-long double toLongDouble(Pow10 p) { return pack(unpack(p), false).value(); }
+Extended extendedOf(Pow10 p) { return pack(unpack(p), false); }
 
 [[noreturn]] void fail(Text text) {
     resetFloatingPointEnvironment();
     throw EConvertError::quoting(text, u" is not a valid floating point value");
 }
 
-// The digits beyond what 64-bit integers hold exactly, on the x87 unit.
-// v * 10 + d is rounded twice per digit; once v >= 2^68 every product is a
-// multiple of at least 256, so adding a digit rounds back to the product and
-// only the multiplications remain; once v is infinite nothing changes any more.
-long double accumulateRest(long double v, Text digits) {
-    constexpr long double kTwoTo68 = 295147905179352825856.0L;
+// The digits beyond what 64-bit integers hold exactly, in unchecked extended
+// arithmetic. v * 10 + d is rounded twice per digit; once v >= 2^68 every
+// product is a multiple of at least 256, so adding a digit rounds back to the
+// product and only the multiplications remain; once v is infinite nothing
+// changes any more.
+Extended accumulateRest(Extended v, Text digits) {
+    const Extended ten = Extended::fromInteger(10);
+    const Extended twoTo68 = Extended::fromBits(false, 16383 + 68, 1ull << 63);
     std::size_t i = 0;
-    for (; i < digits.size() && v < kTwoTo68; ++i) v = v * 10 + (digits[i] - u'0');
-    for (; i < digits.size() && !__builtin_isinf(v); ++i) v *= 10;
+    for (; i < digits.size() && v < twoTo68; ++i)
+        v = addUnchecked(multiplyUnchecked(v, ten), Extended::fromInteger(digits[i] - u'0'));
+    for (; i < digits.size() && !v.isInfinite(); ++i) v = multiplyUnchecked(v, ten);
     return v;
 }
 
 Extended slowValue(const RealSyntax& s, std::uint64_t exactPrefix, std::size_t digitsRead,
                    std::int64_t n, Text text) {
-    long double v = static_cast<long double>(exactPrefix);
+    Extended v = exactPrefix == 0 ? Extended() : pack(unpackInteger(exactPrefix), false);
     const std::size_t fromInteger = std::min(digitsRead, s.integerDigits.size());
     v = accumulateRest(v, s.integerDigits.substr(fromInteger));
     v = accumulateRest(v, s.fractionDigits.substr(digitsRead - fromInteger));
-    if (__builtin_isinf(v)) fail(text);
-    // Step 3: scaling; below -5119 the value is zero outright.
+    if (v.isInfinite()) fail(text);
+    // The scaling; below -5119 the value is zero outright. Every factor
+    // is applied to a finite value: once one overflows, the rest would keep
+    // the infinity.
     if (n <= -5120) {
-        v = 0;
+        v = Extended();
     } else if (n != 0) {
         const auto apply = [&](const Pow10* table, std::size_t i) {
             if (i == 0) return;
-            const long double f = toLongDouble(table[i]);
-            v = n > 0 ? v * f : v / f;
+            const Extended f = extendedOf(table[i]);
+            v = n > 0 ? multiplyUnchecked(v, f) : divideUnchecked(v, f);
+            if (v.isInfinite()) fail(text);
         };
         const auto [units, tens, hundreds] = factorIndices(n);
         apply(kPow10Units, units);
         apply(kPow10Tens, tens);
         apply(kPow10Hundreds, hundreds);
-        if (__builtin_isinf(v)) fail(text);
     }
     clearFloatingPointFlags();
-    return Extended::fromLongDouble(s.negative ? -v : v);
+    return s.negative ? -v : v;
 }
 
 // Steps 3 and 4 for digits that an integer holds exactly: in integer

@@ -7,6 +7,7 @@
 
 #include "errors.h"
 #include "fp_environment.h"
+#include "long_double_view.h"
 #include "utf16.h"
 
 namespace {
@@ -30,8 +31,9 @@ void checkReal(const RealCase& c) {
     SCOPED_TRACE("text '" + show(c.text) + "'");
     try {
         const Extended v = calc::textToReal(c.text, c.separator);
-        ASSERT_TRUE(c.value.has_value()) << "accepted as " << static_cast<double>(v.value());
-        EXPECT_EQ(v.value(), *c.value);
+        ASSERT_TRUE(c.value.has_value())
+            << "accepted as " << static_cast<double>(testsupport::toLongDouble(v));
+        EXPECT_EQ(testsupport::toLongDouble(v), *c.value);
         EXPECT_EQ(v.signBit(), __builtin_signbit(*c.value) != 0);
     } catch (const calc::EConvertError& e) {
         EXPECT_FALSE(c.value.has_value()) << "rejected";
@@ -106,7 +108,8 @@ TEST(TextToReal, GivesTheNearestExtendedForShortTexts) {
     EXPECT_EQ(third.biasedExponent(), 16381);
     EXPECT_EQ(third.significand(), 0xAAAAAAAAAAAAAAA9u);
     // 19 nines fit the integer register exactly; 2^64 - 1 is the largest that does.
-    EXPECT_EQ(calc::textToReal(u"9999999999999999999", '.').value(), 9999999999999999999.0L);
+    EXPECT_EQ(testsupport::toLongDouble(calc::textToReal(u"9999999999999999999", '.')),
+              9999999999999999999.0L);
     EXPECT_EQ(calc::textToReal(u"18446744073709551615", '.').significand(), ~0ull);
     // Past 2^64 the digit steps round: 2^64 + 1 is a tie and goes to the even
     // 2^64, while 2^64 + 4 is held exactly.
@@ -128,7 +131,7 @@ TEST(TextToReal, UnderflowsGraduallyWithoutFailing) {
 TEST(TextToReal, ReadsEveryDigitOfALongText) {
     // A million digits that overflow as a whole, and a million zeros.
     EXPECT_THROW(calc::textToReal(repeat(u'9', 1000000), '.'), calc::EConvertError);
-    EXPECT_EQ(calc::textToReal(u"." + repeat(u'0', 1000000), '.').value(), 0.0L);
+    EXPECT_EQ(testsupport::toLongDouble(calc::textToReal(u"." + repeat(u'0', 1000000), '.')), 0.0L);
     EXPECT_TRUE(calc::floatingPointEnvironmentClean());
 }
 

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdio>
 
+#include "long_double_view.h"
 #include "operand_source.h"
 
 namespace xcheck {
@@ -25,7 +26,8 @@ void MismatchLog::expectNone(const char* sample) const {
 std::string describe(calc::Extended x) {
     char text[80];
     std::snprintf(text, sizeof text, "%c%04X:%016llX (%.21Lg)", x.signBit() ? '-' : '+',
-                  x.biasedExponent(), static_cast<unsigned long long>(x.significand()), x.value());
+                  x.biasedExponent(), static_cast<unsigned long long>(x.significand()),
+                  testsupport::toLongDouble(x));
     return text;
 }
 

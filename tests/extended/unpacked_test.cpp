@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "long_double_view.h"
 #include "mismatch_log.h"
 #include "mpfr_format.h"
 #include "operand_source.h"
@@ -90,8 +91,9 @@ TEST(UnpackedMultiply, RoundsLikeMpfrAndTheX87Unit) {
         setUnpacked(y, b);
         mpfr_mul(r, x, y, MPFR_RNDN);
         const Unpacked mpfr = unpackedOf(r);
-        const Unpacked x87 = unpackedOf(calc::Extended::fromLongDouble(
-            calc::pack(a, false).value() * calc::pack(b, false).value()));
+        const Unpacked x87 = unpackedOf(
+            testsupport::fromLongDouble(testsupport::toLongDouble(calc::pack(a, false)) *
+                                        testsupport::toLongDouble(calc::pack(b, false))));
         if (!(got == mpfr) || !(got == x87))
             log.add(describe(a) + " * " + describe(b) + ": MPFR " + describe(mpfr) + ", x87 " +
                     describe(x87) + ", got " + describe(got));
@@ -134,8 +136,9 @@ TEST(UnpackedDivide, RoundsLikeMpfrAndTheX87Unit) {
         setUnpacked(y, b);
         mpfr_div(r, x, y, MPFR_RNDN);
         const Unpacked mpfr = unpackedOf(r);
-        const Unpacked x87 = unpackedOf(calc::Extended::fromLongDouble(
-            calc::pack(a, false).value() / calc::pack(b, false).value()));
+        const Unpacked x87 = unpackedOf(
+            testsupport::fromLongDouble(testsupport::toLongDouble(calc::pack(a, false)) /
+                                        testsupport::toLongDouble(calc::pack(b, false))));
         if (!(got == mpfr) || !(got == x87))
             log.add(describe(a) + " / " + describe(b) + ": MPFR " + describe(mpfr) + ", x87 " +
                     describe(x87) + ", got " + describe(got));
