@@ -33,7 +33,7 @@ void checkReal(const RealCase& c) {
         const Extended v = calc::textToReal(c.text, c.separator);
         ASSERT_TRUE(c.value.has_value())
             << "accepted as " << static_cast<double>(testsupport::toLongDouble(v));
-        EXPECT_EQ(testsupport::toLongDouble(v), *c.value);
+        EXPECT_EQ(testsupport::toLongDouble(v), testsupport::asExtendedLiteral(*c.value));
         EXPECT_EQ(v.signBit(), __builtin_signbit(*c.value) != 0);
     } catch (const calc::EConvertError& e) {
         EXPECT_FALSE(c.value.has_value()) << "rejected";
