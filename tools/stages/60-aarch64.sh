@@ -4,6 +4,10 @@
 # aside), then a random corpus of a million commands whose answers must be
 # those of this machine's x87 build byte for byte.
 set -euo pipefail
+if [ "$(uname -m)" != x86_64 ]; then
+  echo "60-aarch64: skipped: the answers to match come from the x87 unit of an x86-64 machine"
+  exit 0
+fi
 source tools/deps.sh g++-aarch64-linux-gnu qemu-user googletest
 dir="$BUILD-aarch64"
 cmake --preset aarch64 -B "$dir"

@@ -3,6 +3,10 @@
 # golden tables, then a random corpus of a million commands whose answers
 # must be those of this machine's x87 build byte for byte.
 set -euo pipefail
+if [ "$(uname -m)" != x86_64 ]; then
+  echo "70-wasm: skipped: the answers to match come from the x87 unit of an x86-64 machine"
+  exit 0
+fi
 source tools/deps.sh emscripten nodejs
 export NODE_PATH=/usr/share/nodejs
 dir="$BUILD-wasm"
