@@ -152,10 +152,13 @@ inline constexpr Window kForm1 = {
 inline constexpr std::span<const Control> controls() { return table::kControls; }
 
 // The command bound to the button of this name, found while compiling: an
-// unknown name, or a control that runs no command, does not compile.
+// unknown name, or a control that is no button, does not compile. (The kind
+// is asked, not the pointer: a sanitizer build cannot compare the address of
+// an object defined elsewhere with null while compiling.)
 consteval const calc::Command& command(std::string_view button) {
     for (const Control& c : table::kControls)
-        if (c.name == button && c.command) return *c.command;
+        if (c.name == button && (c.kind == Kind::Button || c.kind == Kind::SpeedButton))
+            return *c.command;
     throw "no button of this name runs a command";
 }
 
