@@ -138,7 +138,7 @@ Extended Extended::sum(Extended a, Extended b, bool subtract) {
     return roundedExtended(x.negative, r, x.exponent - 63, false);
 }
 
-Extended Extended::product(Extended a, Extended b) {
+Extended Extended::productInGeneral(Extended a, Extended b) {
     const Parts x = partsOf(a);
     const Parts y = partsOf(b);
     const bool negative = x.negative != y.negative;
@@ -147,7 +147,7 @@ Extended Extended::product(Extended a, Extended b) {
                            x.exponent + y.exponent, false);
 }
 
-Extended Extended::quotient(Extended a, Extended b) {
+Extended Extended::quotientInGeneral(Extended a, Extended b) {
     const bool negative = a.signBit() != b.signBit();
     if (a.significand_ == 0) return zero(negative);
     const Parts x = normalised(partsOf(a));
@@ -187,7 +187,7 @@ Extended Extended::squareRoot(Extended a) {
     return Extended(false, static_cast<std::uint16_t>(exponent + 63 + kBias), root);
 }
 
-double Extended::toDouble() const {
+double Extended::toDoubleInGeneral() const {
     const Parts x = partsOf(*this);
     std::uint64_t bits = static_cast<std::uint64_t>(x.negative) << 63;
     if (x.significand != 0) {

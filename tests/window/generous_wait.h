@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QApplication>
 #include <QTest>
 #include <QWidget>
 
@@ -10,8 +11,13 @@ namespace kalkulator::testing {
 // on a loaded two-core machine. A wait ends as soon as its condition holds.
 inline constexpr int kGenerousWaitMs = 60'000;
 
+// Until `window` is the application's active window, the one that holds the
+// keyboard focus. QTest::qWaitForWindowActive is not that: it asks the
+// platform window, which counts a dialog as active while its transient
+// parent still is, before the dialog itself has been activated.
 inline bool waitForActive(QWidget* window) {
-    return QTest::qWaitForWindowActive(window, kGenerousWaitMs);
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window->window(); },
+                           kGenerousWaitMs);
 }
 inline bool waitForExposed(QWidget* window) {
     return QTest::qWaitForWindowExposed(window, kGenerousWaitMs);
