@@ -1,6 +1,5 @@
-#include "extended.h"
-
 #include "errors.h"
+#include "extended.h"
 #include "fp_environment.h"
 
 namespace calc::detail {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "extended.h"
+#include "float_layout.h"
 #include "pow10_table.h"
 
 namespace calc {
@@ -84,8 +85,10 @@ inline Unpacked divide(Unpacked a, Unpacked b) {
 
 // Back into the packed form; the value must lie in the normal range.
 inline Extended pack(Unpacked u, bool negative) {
-    return Extended::fromBits(negative, static_cast<std::uint16_t>(u.exponent + 63 + 16383),
-                              u.significand);
+    return Extended::fromBits(
+        negative,
+        static_cast<std::uint16_t>(u.exponent + layout::kSignificandTopBit + layout::kExtendedBias),
+        u.significand);
 }
 
 }  // namespace calc

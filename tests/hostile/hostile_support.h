@@ -15,8 +15,8 @@
 #include "conversions.h"
 #include "errors.h"
 #include "fp_environment.h"
-#include "handlers.h"
 #include "long_double_view.h"
+#include "run_command.h"
 
 namespace hostile {
 

@@ -30,9 +30,9 @@ struct Table {
 };
 
 const Table kTables[] = {
-    {"kPow10UnitDivisors", calc::kPow10UnitDivisors},
-    {"kPow10TenDivisors", calc::kPow10TenDivisors},
-    {"kPow10HundredDivisors", calc::kPow10HundredDivisors},
+    {"kTenToKDivisors", calc::kTenToKDivisors},
+    {"kTenTo32KDivisors", calc::kTenTo32KDivisors},
+    {"kTenTo512KDivisors", calc::kTenTo512KDivisors},
 };
 
 std::string text(Unpacked u) {

@@ -1,10 +1,6 @@
-#include "handlers.h"
-
-#include <algorithm>
+#include "basic_arithmetic.h"
 
 #include "failure_trap.h"
-#include "fp_environment.h"
-#include "result_text.h"
 
 namespace calc {
 namespace {
@@ -36,24 +32,6 @@ double Odejmij(Text a, Text b, char16_t separator) {
 
 double Podziel(Text a, Text b, char16_t separator) {
     return basic(a, b, separator, [](Extended x, Extended y) { return x / y; });
-}
-
-void runCommand(const Command& command, CommandWindow& window, char16_t separator) {
-    Arguments arguments{{}, separator};
-    for (std::size_t i = 0; i < command.arity; ++i)
-        arguments.texts[i] = window.operandText(command.fields[i]);
-
-    if (const auto* routine = std::get_if<NumericRoutine>(&command.routine)) {
-        const double value = (*routine)(arguments);
-        clearFloatingPointFlags();
-        const ResultText text = formatResult(value, separator);
-        char16_t line[kResultTextMax + 8];
-        char16_t* end = std::copy_n(text.chars, text.length, line);
-        end = std::copy(command.suffix.begin(), command.suffix.end(), end);
-        window.setResultText({line, static_cast<std::size_t>(end - line)});
-    } else {
-        window.setResultText(std::get<VerdictRoutine>(command.routine)(arguments));
-    }
 }
 
 }  // namespace calc

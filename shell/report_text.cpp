@@ -1,6 +1,6 @@
 #include "report_text.h"
 
-namespace calc {
+namespace shell {
 
 std::u16string reportText(std::u16string_view message) {
     std::u16string text(message);
@@ -8,4 +8,4 @@ std::u16string reportText(std::u16string_view message) {
     return text;
 }
 
-}  // namespace calc
+}  // namespace shell

@@ -26,7 +26,8 @@ std::uint64_t nearestInteger(mpfr_srcptr r) {
     return static_cast<std::uint64_t>(mpfr_get_uj(y, MPFR_RNDN));
 }
 
-// Steps (c) and (d): |v| * 10^(18 - x) by at most two factors, then y.
+// |v| * 10^(18 - x) by at most two factors, 10^k and 10^32k, rounded to an
+// integer.
 std::uint64_t scaledTo18Digits(mpfr_srcptr magnitude, long x) {
     const long p = 18 - x;
     const unsigned long m = static_cast<unsigned long>(p < 0 ? -p : p);
@@ -46,13 +47,15 @@ std::uint64_t scaledTo18Digits(mpfr_srcptr magnitude, long x) {
 
 std::u16string referenceResultText(double v, char16_t separator) {
     if (v == 0) return u"0";
-    // Step (a): |v| exactly, and b with 2^b <= |v| < 2^(b+1).
+    // |v| exactly, and b with 2^b <= |v| < 2^(b+1).
     Real magnitude(64);
     mpfr_set_d(magnitude, std::fabs(v), MPFR_RNDN);
     const long b = static_cast<long>(mpfr_get_exp(magnitude)) - 1;
-    // Step (b).
+    // The estimate of the decimal point: floor(b * log10(2)) + 1, with log10(2)
+    // as 19728 / 2^16.
     long x = floorDiv(b * 19728, 65536) + 1;
-    // Steps (c) to (e).
+    // An 18-digit integer: scaled again when the estimate gave 17 digits,
+    // divided by ten when 19.
     std::uint64_t y = scaledTo18Digits(magnitude, x);
     if (y < 100000000000000000u) {
         --x;
@@ -68,7 +71,7 @@ std::u16string referenceResultText(double v, char16_t separator) {
     }
     const std::string n = std::to_string(y);
     check(n.size() == 18, "N without 18 digits");
-    // Step (f): the first 15 digits, carried up when the 16th is 5 or more.
+    // The first 15 digits, carried up when the 16th is 5 or more.
     std::string s = n.substr(0, 15);
     if (n[15] >= '5') {
         std::size_t i = s.size();
@@ -80,7 +83,7 @@ std::u16string referenceResultText(double v, char16_t separator) {
             ++s[i - 1];
         }
     }
-    // Step (g).
+    // No trailing zeros.
     while (s.size() > 1 && s.back() == '0') s.pop_back();
 
     std::u16string out;

@@ -18,9 +18,9 @@ struct TablePart {
 
 TEST(PowersOfTenTable, EveryEntryIsTheNearestExtendedValue) {
     const TablePart parts[] = {
-        {"kPow10Units", calc::kPow10Units, 1},
-        {"kPow10Tens", calc::kPow10Tens, 32},
-        {"kPow10Hundreds", calc::kPow10Hundreds, 512},
+        {"kTenToK", calc::kTenToK, 1},
+        {"kTenTo32K", calc::kTenTo32K, 32},
+        {"kTenTo512K", calc::kTenTo512K, 512},
     };
     const std::size_t sizes[] = {32, 16, 10};
     for (std::size_t part = 0; part < 3; ++part) {

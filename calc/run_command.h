@@ -24,11 +24,4 @@ protected:
 // here too, before the result field is touched.
 void runCommand(const Command& command, CommandWindow& window, char16_t separator);
 
-// Basic arithmetic, each trapping every failure and then returning 0.
-// The first operand is always Skladnik1's text: a - b, a / b.
-double Sumuj(Text a, Text b, char16_t separator);
-double Pomnoz(Text a, Text b, char16_t separator);
-double Odejmij(Text a, Text b, char16_t separator);
-double Podziel(Text a, Text b, char16_t separator);
-
 }  // namespace calc
