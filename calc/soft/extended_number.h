@@ -19,7 +19,9 @@ public:
         const std::uint64_t magnitude =
             n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
         const int shift = __builtin_clzll(magnitude);
-        return Extended(n < 0, static_cast<std::uint16_t>(kBias + 63 - shift), magnitude << shift);
+        return Extended(n < 0,
+                        static_cast<std::uint16_t>(kBias + layout::kSignificandTopBit - shift),
+                        magnitude << shift);
     }
     static Extended fromDouble(double d);
     static constexpr Extended fromBits(bool negative, std::uint16_t biasedExponent,
