@@ -33,9 +33,6 @@ inline calc::Extended fromLongDouble(long double v) {
     return calc::Extended::fromBits(top >> 15, top & 0x7FFF, significand);
 }
 
-// A long double literal as the tests mean it: the x87 format's own value.
-inline long double asExtendedLiteral(long double v) { return v; }
-
 #else
 // A wider long double (the 128-bit format of aarch64) holds every extended
 // value exactly, subnormals included; comparisons with long double literals
@@ -48,16 +45,6 @@ inline long double toLongDouble(calc::Extended x) {
     const int exponent = (x.biasedExponent() == 0 ? 1 : x.biasedExponent()) - 16383 - 63;
     const long double v = __builtin_ldexpl(static_cast<long double>(x.significand()), exponent);
     return x.signBit() ? -v : v;
-}
-
-// A long double literal as the tests mean it: rounded to 64 significant
-// bits, ties to even, as the x87 format holds it (normal values; the second
-// rounding after the compiler's own is harmless for the tests' literals).
-inline long double asExtendedLiteral(long double v) {
-    if (v == 0) return v;
-    int exponent;
-    const long double fraction = __builtin_frexpl(v, &exponent);
-    return __builtin_ldexpl(__builtin_rintl(__builtin_ldexpl(fraction, 64)), exponent - 64);
 }
 #endif
 
