@@ -5,10 +5,13 @@
 # an unlimited address space), its memory: under an address-space limit
 # far below the input's size it answers an input of many long lines, and a
 # line longer than the memory left is reported, not a crash.
-# Usage: calc_eval_cli.sh CALC-EVAL [sanitized]
+# A cross build's calc-eval runs under its emulator, whose own address space
+# no limit fits either.
+# Usage: calc_eval_cli.sh CALC-EVAL [sanitized | emulated EMULATOR...]
 set -euo pipefail
-eval_bin=$1
-sanitized=${2:-}
+eval_bin=("$1")
+mode=${2:-}
+[ "$mode" != emulated ] || eval_bin=("${@:3}" "$1")
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fails=0
@@ -19,7 +22,7 @@ fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
 input=$tmp/input
 run() {
   status=0
-  "$eval_bin" "$@" <"$input" >"$tmp/out" 2>"$tmp/err" || status=$?
+  "${eval_bin[@]}" "$@" <"$input" >"$tmp/out" 2>"$tmp/err" || status=$?
   out=$(cat "$tmp/out")
   err=$(cat "$tmp/err")
 }
@@ -53,15 +56,15 @@ done
 # Read and write failures.
 printf 'Button1\t1\t2\n' >"$input"
 status=0
-"$eval_bin" --sep , <"$input" >/dev/full 2>"$tmp/err" || status=$?
+"${eval_bin[@]}" --sep , <"$input" >/dev/full 2>"$tmp/err" || status=$?
 out= err=$(cat "$tmp/err")
 expect "output to /dev/full" 2 '' 'calc-eval: cannot write the answers: No space left on device'
 status=0
-"$eval_bin" --sep , <"$input" 2>"$tmp/err" >&- || status=$?
+"${eval_bin[@]}" --sep , <"$input" 2>"$tmp/err" >&- || status=$?
 err=$(cat "$tmp/err")
 expect "closed output" 2 '' 'calc-eval: cannot write the answers: Bad file descriptor'
 status=0
-"$eval_bin" --sep , </ >"$tmp/out" 2>"$tmp/err" || status=$?
+"${eval_bin[@]}" --sep , </ >"$tmp/out" 2>"$tmp/err" || status=$?
 out=$(cat "$tmp/out") err=$(cat "$tmp/err")
 expect "a directory as input" 2 '' 'calc-eval: cannot read the input: Is a directory'
 # More answers than a pipe holds, to a reader that never reads: the writes
@@ -69,28 +72,28 @@ expect "a directory as input" 2 '' 'calc-eval: cannot read the input: Is a direc
 awk 'BEGIN { for (i = 0; i < 100000; i++) print "Button1\t1\t2" }' >"$input"
 {
   status=0
-  "$eval_bin" --sep , <"$input" 2>"$tmp/err" || status=$?
+  "${eval_bin[@]}" --sep , <"$input" 2>"$tmp/err" || status=$?
   echo "$status" >"$tmp/status"
 } | true
 status=$(cat "$tmp/status") out= err=$(cat "$tmp/err")
 expect "a closed pipe" 2 '' 'calc-eval: cannot write the answers: Broken pipe'
 
-if [ -n "$sanitized" ]; then
-  echo "memory limits not checked: a sanitizer build needs an unlimited address space"
+if [ -n "$mode" ]; then
+  echo "memory limits not checked: the $mode program needs an unlimited address space"
 else
   limit_kib=$((100 * 1024))
   # 150 lines of 1 MB each (150 MB) under a 100 MB address space.
   { printf 'Button1\t'; head -c 1000000 /dev/zero | tr '\0' 0; printf '1\t2'; } >"$tmp/line"
   for _ in $(seq 150); do cat "$tmp/line"; echo; done >"$input"
   status=0
-  (ulimit -v "$limit_kib" && exec "$eval_bin" --sep , <"$input" >"$tmp/out" 2>"$tmp/err") || status=$?
+  (ulimit -v "$limit_kib" && exec "${eval_bin[@]}" --sep , <"$input" >"$tmp/out" 2>"$tmp/err") || status=$?
   out=$(sort -u "$tmp/out") err=$(cat "$tmp/err")
   expect "150 MB of input under a 100 MB limit" 0 'text	3' ''
   [ "$(wc -l <"$tmp/out")" -eq 150 ] || fail "150 MB of input: $(wc -l <"$tmp/out") answers"
   # A 200 MB line cannot be held: reported, and the line after it answered.
   { head -c 200000000 /dev/zero | tr '\0' A; printf '\nButton1\t1\t2\n'; } >"$input"
   status=0
-  (ulimit -v "$limit_kib" && exec "$eval_bin" --sep , <"$input" >"$tmp/out" 2>"$tmp/err") || status=$?
+  (ulimit -v "$limit_kib" && exec "${eval_bin[@]}" --sep , <"$input" >"$tmp/out" 2>"$tmp/err") || status=$?
   out=$(cat "$tmp/out") err=$(cat "$tmp/err")
   expect "a 200 MB line under a 100 MB limit" 2 'text	3' 'line 1: out of memory*'
 fi
