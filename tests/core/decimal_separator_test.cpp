@@ -1,0 +1,40 @@
+#include "decimal_separator.h"
+
+#include <gtest/gtest.h>
+#include <locale.h>
+
+#include <clocale>
+#include <cstdlib>
+
+namespace {
+
+TEST(DecimalSeparator, FallsBackToAFullStop) {
+    EXPECT_EQ(calc::decimalSeparatorFrom(","), u',');
+    EXPECT_EQ(calc::decimalSeparatorFrom("."), u'.');
+    EXPECT_EQ(calc::decimalSeparatorFrom("\xD9\xAB"), u'\u066B');  // Arabic decimal separator
+    EXPECT_EQ(calc::decimalSeparatorFrom(",,"), u'.');
+    EXPECT_EQ(calc::decimalSeparatorFrom(""), u'.');
+    EXPECT_EQ(calc::decimalSeparatorFrom(nullptr), u'.');
+    EXPECT_EQ(calc::decimalSeparatorFrom("\xFF"), u'.');
+    EXPECT_EQ(calc::decimalSeparatorFrom("\xF0\x9F\x98\x80"), u'.');  // outside 16 bits
+}
+
+// Reads the environment afresh on each call, without the global C locale.
+TEST(DecimalSeparator, FollowsTheEnvironmentWhileRunning) {
+    const locale_t polish =
+        newlocale(LC_NUMERIC_MASK, "pl_PL.UTF-8", static_cast<locale_t>(nullptr));
+    if (polish == static_cast<locale_t>(nullptr))
+        GTEST_SKIP() << "pl_PL.UTF-8 is not generated on this machine";
+    freelocale(polish);
+    const char* before = std::setlocale(LC_NUMERIC, nullptr);
+    setenv("LC_ALL", "pl_PL.UTF-8", 1);
+    EXPECT_EQ(calc::localeDecimalSeparator(), u',');
+    setenv("LC_ALL", "C", 1);
+    EXPECT_EQ(calc::localeDecimalSeparator(), u'.');
+    setenv("LC_ALL", "no_such_locale", 1);
+    EXPECT_EQ(calc::localeDecimalSeparator(), u'.');
+    unsetenv("LC_ALL");
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), before);
+}
+
+}  // namespace
