@@ -3,7 +3,6 @@
 // for them.
 #include <oleacc.h>
 
-#include "accessible_text.h"
 #include "window_fixture.h"
 
 namespace kalkulator::win::testing {
@@ -31,12 +30,24 @@ struct Accessible {
     }
 };
 
-using Accessibility = WindowTest;
+class Accessibility : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        // Wine's oleacc has the annotation service's interface but stores
+        // nothing (E_NOTIMPL): there the names cannot reach a reader.
+        const HRESULT annotated = form->accessibleAnnotations();
+        if (annotated == E_NOTIMPL)
+            GTEST_SKIP() << "this system's accessibility annotation service is a stub";
+        ASSERT_EQ(annotated, S_OK);
+    }
+};
 
 TEST_F(Accessibility, EveryControlHasItsPolishNameAndDescription) {
-    for (const accessible::Text& t : accessible::texts()) {
-        SCOPED_TRACE(t.control);
-        const Accessible a(control(t.control));
+    for (const shell::Control& row : shell::controls()) {
+        SCOPED_TRACE(row.name);
+        const shell::Accessible& t = row.accessible;
+        const Accessible a(control(row.name));
         ASSERT_NE(a.object, nullptr);
         EXPECT_EQ(narrow(a.read(&IAccessible::get_accName)), narrow(t.name));
         EXPECT_EQ(narrow(a.read(&IAccessible::get_accDescription)), narrow(t.description));
@@ -44,11 +55,11 @@ TEST_F(Accessibility, EveryControlHasItsPolishNameAndDescription) {
 }
 
 TEST_F(Accessibility, AFieldIsNamedAsTheLabelThatNamesIt) {
-    for (const accessible::Text& t : accessible::texts()) {
-        if (t.buddy.empty()) continue;
-        SCOPED_TRACE(t.control);
-        EXPECT_EQ(narrow(Accessible(control(t.buddy)).read(&IAccessible::get_accName)),
-                  narrow(Accessible(control(t.control)).read(&IAccessible::get_accName)));
+    for (const shell::Control& row : shell::controls()) {
+        if (row.accessible.buddy.empty()) continue;
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(narrow(Accessible(control(row.accessible.buddy)).read(&IAccessible::get_accName)),
+                  narrow(Accessible(control(row.name)).read(&IAccessible::get_accName)));
     }
 }
 

@@ -25,18 +25,22 @@ using Clicks = WindowTest;
 TEST_F(Clicks, EveryButtonShowsWhatTheCoreGivesForTheSameTexts) {
     for (const Operands& o : kOperandSets) {
         for (const calc::Command& command : calc::kCommands) {
+            // The button that runs it, by the row that binds it.
+            std::string_view button;
+            for (const shell::Control& row : shell::controls())
+                if (row.command == &command) button = row.name;
             SCOPED_TRACE(narrow(o.a) + " " + narrow(o.b) + " " + narrow(o.c) + ": " +
-                         std::string(command.button));
+                         std::string(button));
             setOperands(o.a, o.b, o.c);
             setText("Wynik", u"before");
-            const CoreOutcome expected = coreOutcome(command.button, o.a, o.b, o.c, u',');
+            const CoreOutcome expected = coreOutcome(button, o.a, o.b, o.c, u',');
             if (!expected.failed) {
-                click(command.button);
+                click(button);
                 EXPECT_EQ(narrow(wynik()), narrow(expected.text));
                 continue;
             }
             BoxWatcher watcher(GetCurrentThreadId());
-            pressAt(command.button, {4, 4});
+            pressAt(button, {4, 4});
             release();
             ASSERT_TRUE(pumpUntil([&] { return watcher.finished(); }));
             ASSERT_TRUE(watcher.seen());
@@ -61,6 +65,7 @@ TEST_F(Clicks, EachClickReadsTheFieldsAnewAndRunsItsCommandOnce) {
 }
 
 TEST_F(Clicks, AClickOnAPushButtonGivesItTheFocusAndKeepsIt) {
+    setOperands(u"2", u"3");
     for (const char* name : {"Button2", "Button15", "Button22", "Button24", "Button26"}) {
         SCOPED_TRACE(name);
         click(name);

@@ -196,7 +196,7 @@ TEST_F(ControlTable, CreationOrderIsTheOrderAmongSiblings) {
         HWND parent = parentName == "Form1" ? form->handle() : control(parentName);
         std::vector<std::string> actual;
         for (HWND w = GetWindow(parent, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT))
-            if (const form::Control* row = form->rowOf(w)) actual.emplace_back(row->name);
+            if (const shell::Control* row = form->rowOf(w)) actual.emplace_back(row->name);
         EXPECT_EQ(actual, names);
     }
 }
@@ -292,8 +292,8 @@ TEST_F(ControlTable, EditFieldsStartEmptyTakeTextsOfAnyLengthAndOnlyWynikIsReadO
 }
 
 TEST_F(ControlTable, NoButtonIsADefaultButtonAndNoCaptionHasAnAcceleratorKey) {
-    for (const form::Control& row : form::controls()) {
-        if (row.kind != form::Kind::Button && row.kind != form::Kind::SpeedButton) continue;
+    for (const shell::Control& row : shell::controls()) {
+        if (row.kind != shell::Kind::Button && row.kind != shell::Kind::SpeedButton) continue;
         SCOPED_TRACE(row.name);
         HWND b = control(row.name);
         EXPECT_EQ(GetWindowLongW(b, GWL_STYLE) & BS_TYPEMASK, BS_PUSHBUTTON);
@@ -303,8 +303,8 @@ TEST_F(ControlTable, NoButtonIsADefaultButtonAndNoCaptionHasAnAcceleratorKey) {
 }
 
 TEST_F(ControlTable, LongCaptionsWrapOntoTwoLinesAndEveryCaptionFits) {
-    for (const form::Control& row : form::controls()) {
-        if (row.kind != form::Kind::Button && row.kind != form::Kind::SpeedButton) continue;
+    for (const shell::Control& row : shell::controls()) {
+        if (row.kind != shell::Kind::Button && row.kind != shell::Kind::SpeedButton) continue;
         SCOPED_TRACE(row.name);
         HWND b = control(row.name);
         RECT r;

@@ -1,5 +1,6 @@
 // Crisp at any scale: a change of the window's dpi places, sizes and fonts
 // every control afresh from the design at 96 dpi.
+#include "control_builder.h"
 #include "dpi_scale.h"
 #include "window_fixture.h"
 
@@ -25,35 +26,40 @@ TEST_F(Scaling, ANewDpiRescalesEveryPlaceSizeAndFont) {
         RECT frame;
         GetWindowRect(form->handle(), &frame);
         EXPECT_TRUE(EqualRect(&frame, &suggested)) << "the suggested frame is taken";
-        for (const form::Control& row : form::controls()) {
+        for (const shell::Control& row : shell::controls()) {
             SCOPED_TRACE(row.name);
             const RECT r = placeInParent(control(row.name));
             EXPECT_EQ(r.left, scaled(row.left, dpi));
             EXPECT_EQ(r.top, scaled(row.top, dpi));
-            if (row.kind != form::Kind::Label || (row.options & form::kFixedSize)) {
+            if (row.kind != shell::Kind::Label || (row.options & shell::kFixedSize)) {
                 EXPECT_EQ(r.right - r.left, scaled(row.width, dpi));
                 EXPECT_EQ(r.bottom - r.top, scaled(row.height, dpi));
             }
             LOGFONTW f{};
             GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control(row.name), WM_GETFONT, 0, 0)),
                        sizeof f, &f);
-            const int pixels = row.font ? row.font->pixelSize : form::kForm1.font->pixelSize;
+            const int pixels = row.font ? row.font->pixelSize : shell::kForm1.font->pixelSize;
             EXPECT_EQ(f.lfHeight, -scaled(pixels, dpi));
         }
     }
 }
 
-TEST_F(Scaling, LabelsThatFitTheirCaptionGrowWithTheirFont) {
-    const LONG at96 =
-        placeInParent(control("Label5")).right - placeInParent(control("Label5")).left;
+TEST_F(Scaling, LabelsThatFitTheirCaptionAreMeasuredAgainInTheNewFont) {
     RECT suggested{0, 0, 1400, 900};
     SendMessageW(form->handle(), WM_DPICHANGED, MAKEWPARAM(192, 192),
                  reinterpret_cast<LPARAM>(&suggested));
-    const RECT r = placeInParent(control("Label5"));
-    EXPECT_GT(r.right - r.left, at96 * 3 / 2);
-    RECT panel;
-    GetClientRect(control("Panel2"), &panel);
-    EXPECT_LE(r.right, panel.right) << "still inside its panel";
+    for (const char* name : {"Label1", "Label5", "Label6"}) {
+        SCOPED_TRACE(name);
+        HWND label = control(name);
+        const SIZE extent =
+            captionExtent(label, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+        const RECT r = placeInParent(label);
+        EXPECT_EQ(r.right - r.left, extent.cx);
+        EXPECT_EQ(r.bottom - r.top, extent.cy);
+        RECT parent;
+        GetClientRect(GetParent(label), &parent);
+        EXPECT_LE(r.right, parent.right) << "still inside its parent";
+    }
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 // Error" box and exit code 1 when the window cannot be made, the icon.
 #include "start_up.h"
 
+#include "application_title.h"
 #include "box_watcher.h"
 #include "errors.h"
-#include "title_rule.h"
 #include "window_fixture.h"
 
 namespace kalkulator::win::testing {
@@ -31,7 +31,7 @@ constexpr TitleCase kTitles[] = {
 TEST(Title, FollowsTheThreeRules) {
     for (const TitleCase& c : kTitles) {
         SCOPED_TRACE(narrow(c.path));
-        EXPECT_EQ(narrow(applicationTitle(c.path)), narrow(c.title));
+        EXPECT_EQ(narrow(shell::applicationTitle(c.path)), narrow(c.title));
     }
 }
 

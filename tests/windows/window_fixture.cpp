@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "command_table.h"
+#include "control_builder.h"
 #include "errors.h"
-#include "handlers.h"
 #include "keyboard_rules.h"
+#include "run_command.h"
 #include "utf16.h"
 #include "wide_text.h"
 
@@ -126,15 +127,13 @@ Form1Settings WindowTest::testSettings() {
     return settings;
 }
 
-// Destroying a shown window under Wine without a window manager waits two
-// seconds for the X server to confirm it is gone; a finished test's window is
-// moved out of sight instead and kept, disabled, until the process ends.
+// Destroying, hiding or moving a shown window under Wine without a window
+// manager waits two seconds for the X server to confirm it; a finished
+// test's window is kept as it is until the process ends, beneath the next
+// test's window, which covers it exactly.
 void park(std::unique_ptr<TForm1> form) {
-    if (!form) return;
     static auto* parked = new std::vector<std::unique_ptr<TForm1>>;
-    SetWindowPos(form->handle(), HWND_BOTTOM, -30000, -30000, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
-    EnableWindow(form->handle(), FALSE);
-    parked->push_back(std::move(form));
+    if (form) parked->push_back(std::move(form));
 }
 
 void WindowTest::SetUp() { recreate(testSettings()); }
@@ -178,7 +177,7 @@ void WindowTest::setOperands(std::u16string_view a, std::u16string_view b,
 std::string WindowTest::focusName() const {
     HWND focus = GetFocus();
     if (!focus) return "<none>";
-    const form::Control* row = form->rowOf(focus);
+    const shell::Control* row = form->rowOf(focus);
     return row ? std::string(row->name) : "<other>";
 }
 
@@ -259,7 +258,10 @@ CoreOutcome coreOutcome(std::string_view button, std::u16string_view a, std::u16
     fields.operands[1] = b;
     fields.operands[2] = c;
     try {
-        calc::runCommand(*calc::findCommand(button), fields, separator);
+        const shell::Control* row = controlNamed(button);
+        EXPECT_TRUE(row && row->command) << button;
+        if (!row || !row->command) return {u"<no command>", false};
+        calc::runCommand(*row->command, fields, separator);
     } catch (const calc::Exception& e) {
         return {e.message(), true};
     }
