@@ -96,6 +96,17 @@ std::vector<HWND> buildControls(HWND window, HINSTANCE instance) {
         if (row.kind == Kind::GroupBox) makeContainerGroupBox(control);
         controls.push_back(control);
     }
+    // A label names the field right after it in the stacking order: that is
+    // how Windows' accessibility finds a field's label. Labels take no focus,
+    // so the focus order among the other controls stays the table's.
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].kind != Kind::Label || rows[i].accessible.buddy.empty()) continue;
+        HWND field = controls[indexOf(rows[i].accessible.buddy)];
+        HWND before = GetWindow(field, GW_HWNDPREV);
+        if (before == controls[i]) continue;
+        SetWindowPos(controls[i], before ? before : HWND_TOP, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
     return controls;
 }
 

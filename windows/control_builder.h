@@ -17,8 +17,9 @@ constexpr int kFirstControlId = 100;
 const shell::Control* controlNamed(std::string_view name);
 
 // Creates every control of the window's description as a child of `window`
-// (or of its container), in row order, which is also the focus order among
-// siblings. The result is parallel to shell::controls().
+// (or of its container), in row order, which is also the stacking and focus
+// order among siblings, except that a label naming a field is stacked right
+// before that field. The result is parallel to shell::controls().
 std::vector<HWND> buildControls(HWND window, HINSTANCE instance);
 
 // Places and sizes every control and sets its font for `dpi`. A label

@@ -36,14 +36,20 @@ protected:
         WindowTest::SetUp();
         // Wine's oleacc has the annotation service's interface but stores
         // nothing (E_NOTIMPL): there the names cannot reach a reader.
-        const HRESULT annotated = form->accessibleAnnotations();
-        if (annotated == E_NOTIMPL)
-            GTEST_SKIP() << "this system's accessibility annotation service is a stub";
-        ASSERT_EQ(annotated, S_OK);
+        annotated = form->accessibleAnnotations();
     }
+    HRESULT annotated = E_PENDING;
 };
 
+// Where the annotation service works (Windows), every control reads as the
+// accessibility table says.
+
 TEST_F(Accessibility, EveryControlHasItsPolishNameAndDescription) {
+    // Wine's oleacc has the annotation service's interface but stores
+    // nothing: there the table's texts cannot reach a reader.
+    if (annotated == E_NOTIMPL)
+        GTEST_SKIP() << "this system's accessibility annotation service is a stub";
+    ASSERT_EQ(annotated, S_OK);
     for (const shell::Control& row : shell::controls()) {
         SCOPED_TRACE(row.name);
         const shell::Accessible& t = row.accessible;
@@ -54,12 +60,22 @@ TEST_F(Accessibility, EveryControlHasItsPolishNameAndDescription) {
     }
 }
 
-TEST_F(Accessibility, AFieldIsNamedAsTheLabelThatNamesIt) {
+// A field carries the name of the label that names it: annotated with the
+// same name where the service works, and in any case found by the rule
+// Windows' accessibility names an unannotated field by, the label stacked
+// right before it.
+TEST_F(Accessibility, AFieldIsNamedByTheLabelThatNamesIt) {
     for (const shell::Control& row : shell::controls()) {
         if (row.accessible.buddy.empty()) continue;
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(narrow(Accessible(control(row.accessible.buddy)).read(&IAccessible::get_accName)),
-                  narrow(Accessible(control(row.name)).read(&IAccessible::get_accName)));
+        const std::u16string fieldName =
+            Accessible(control(row.accessible.buddy)).read(&IAccessible::get_accName);
+        if (annotated == S_OK) {
+            EXPECT_EQ(narrow(fieldName), narrow(row.accessible.name));
+        } else {
+            EXPECT_EQ(narrow(fieldName), narrow(row.caption));
+        }
+        EXPECT_EQ(GetWindow(control(row.accessible.buddy), GW_HWNDPREV), control(row.name));
     }
 }
 

@@ -1,6 +1,7 @@
 // Form1 against its designed control table (tests/window/data), read back
 // from the real windows: class, parent, place, size, caption, focus
 // stops, colours and fonts, at the window's dpi.
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -188,9 +189,18 @@ TEST_F(ControlTable, EveryControlHasItsDesignedClassParentPlaceSizeCaptionAndFoc
     }
 }
 
-TEST_F(ControlTable, CreationOrderIsTheOrderAmongSiblings) {
+// The focus order among siblings is their stacking order: the table's, with
+// each label naming a field moved right before that field.
+TEST_F(ControlTable, StackingOrderIsCreationOrderWithEachLabelBeforeItsField) {
     std::map<std::string, std::vector<std::string>> designed;
     for (const Row& row : designedControls()) designed[row.parent].push_back(row.name);
+    for (const shell::Control& row : shell::controls()) {
+        if (row.kind != shell::Kind::Label || row.accessible.buddy.empty()) continue;
+        auto& names = designed[row.parent.empty() ? "Form1" : std::string(row.parent)];
+        names.erase(std::find(names.begin(), names.end(), row.name));
+        names.insert(std::find(names.begin(), names.end(), row.accessible.buddy),
+                     std::string(row.name));
+    }
     for (const auto& [parentName, names] : designed) {
         SCOPED_TRACE(parentName);
         HWND parent = parentName == "Form1" ? form->handle() : control(parentName);
