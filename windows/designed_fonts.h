@@ -1,0 +1,34 @@
+#pragma once
+
+#include <windows.h>
+
+#include <utility>
+#include <vector>
+
+#include "form_description.h"
+
+namespace kalkulator::win {
+
+// The window's font and the controls' own fonts, made at one dpi. The
+// designed heights are character heights in pixels at 96 dpi.
+class DesignedFonts {
+public:
+    DesignedFonts() = default;
+    ~DesignedFonts();
+    DesignedFonts(const DesignedFonts&) = delete;
+    DesignedFonts& operator=(const DesignedFonts&) = delete;
+
+    // Makes every font afresh for `dpi`; the previous ones are deleted.
+    void make(UINT dpi);
+    // A control's font: its own, or for nullptr the window's.
+    HFONT font(const form::Font* own) const;
+
+    // What a font of the window's description asks Windows for.
+    static LOGFONTW logicalFont(const form::Font& font, bool ownFont, UINT dpi);
+
+private:
+    void release();
+    std::vector<std::pair<const form::Font*, HFONT>> fonts_;
+};
+
+}  // namespace kalkulator::win
