@@ -3,8 +3,6 @@
 # The core reports failures as C++ exceptions; without -fwasm-exceptions
 # Emscripten turns every throw into an abort.
 add_compile_options(-fwasm-exceptions)
-# std::bit_cast, which this Emscripten's libc++ lacks.
-add_compile_options(-include ${CMAKE_CURRENT_LIST_DIR}/wasm/bit_cast.h)
 add_link_options(-fwasm-exceptions)
 
 # A command-line program under node: reads standard input and files through

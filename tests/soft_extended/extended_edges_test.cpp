@@ -39,7 +39,6 @@ struct Outcome {
     Failure failure = Failure::None;
     std::uint16_t top = 0;
     std::uint64_t bits = 0;
-    friend bool operator==(const Outcome&, const Outcome&) = default;
 };
 
 Outcome of(Extended r) {
