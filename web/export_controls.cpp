@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "application_title.h"
 #include "classic_colours.h"
@@ -19,6 +20,16 @@ using shell::Kind;
 // The page is published under this name; the title rule turns it into the
 // caption of the error box.
 constexpr std::u16string_view kPageFileName = u"Kalkulator.html";
+
+constexpr std::pair<std::string_view, Colour> kColourNames[] = {
+    {"clBackground", Colour::clBackground},
+    {"clWindowText", Colour::clWindowText},
+    {"clBtnFace", Colour::clBtnFace},
+    {"clGradientActiveCaption", Colour::clGradientActiveCaption},
+    {"clGradientInactiveCaption", Colour::clGradientInactiveCaption},
+    {"clBlue", Colour::clBlue},
+    {"clWhite", Colour::clWhite},
+};
 
 std::string_view kindName(Kind kind) {
     switch (kind) {
@@ -170,6 +181,11 @@ int main() {
     j.member("height", long{kForm1.clientHeight});
     j.colour("colour", kForm1.colour);
     j.font(kForm1.font);
+    j.close();
+    // Every classic colour by name, for what the classes paint by default
+    // (the face of buttons and panels).
+    j.openObject("classicColours");
+    for (const auto& [name, colour] : kColourNames) j.colour(name, colour);
     j.close();
     j.openArray("controls");
     for (const shell::Control& c : shell::controls()) control(j, c);

@@ -1,15 +1,19 @@
 // Builds the page from the exported control table: node make_page.mjs
-// CONTROLS.json OUT_DIR. Writes Kalkulator.html (markup and style laid out
-// from the rows), the web app manifest and the service worker with the list
-// of every file the page needs; the scripts, fonts, icons and the core are
-// put into OUT_DIR beforehand by tools/build-web.sh.
+// CONTROLS.json OUT_DIR. tools/build-web.sh puts the scripts, fonts, icons
+// and the core into OUT_DIR first; this writes Kalkulator.html (markup and
+// style laid out from the rows, with the fonts, the script and the core's
+// WebAssembly taken inside), the web app manifest, and the service worker
+// with the list of every file left beside the page.
 import { readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { createHash } from 'node:crypto';
 import { join, relative } from 'node:path';
 
 const [controlsFile, outDir] = process.argv.slice(2);
 const table = JSON.parse(readFileSync(controlsFile, 'utf8'));
-const { window: form, controls, title, fileName } = table;
+const { window: form, controls, title, fileName, classicColours: colour } = table;
+// The classic 3D edges around the face colour and the title bar of the
+// report, which the table does not name.
+const edge = { light: '#FFFFFF', shadow: '#808080', darkShadow: '#404040', activeCaption: '#0A246A' };
 
 // The designed faces and the Liberation files that stand in for them; the
 // page registers each substitute under the designed family name.
@@ -113,33 +117,34 @@ body{margin:0}
 .label{white-space:nowrap;overflow:hidden;cursor:default}
 .label.wrap{white-space:normal}
 button,input{font:inherit;color:inherit}
-.button,.speedbutton{padding:0 2px;border:0;background:#D4D0C8;color:#000;
- box-shadow:inset -1px -1px #404040,inset 1px 1px #fff,inset -2px -2px #808080,inset 2px 2px #D4D0C8}
+.button,.speedbutton{padding:0 2px;border:0;background:${colour.clBtnFace};color:${colour.clWindowText};
+ box-shadow:inset -1px -1px ${edge.darkShadow},inset 1px 1px ${edge.light},inset -2px -2px ${edge.shadow},inset 2px 2px ${colour.clBtnFace}}
 .button span,.speedbutton span{display:block;white-space:nowrap;overflow:hidden}
 .button.wrap span{white-space:normal;width:min-content;margin:0 auto;line-height:1.1}
 .button:active,.speedbutton:active{padding:1px 1px 0 3px;
- box-shadow:inset 1px 1px #404040,inset -1px -1px #fff,inset 2px 2px #808080,inset -2px -2px #D4D0C8}
-.button:focus{outline:1px dotted #000;outline-offset:-5px;
- box-shadow:inset 0 0 0 1px #000,inset -2px -2px #404040,inset 2px 2px #fff,inset -3px -3px #808080}
+ box-shadow:inset 1px 1px ${edge.darkShadow},inset -1px -1px ${edge.light},inset 2px 2px ${edge.shadow},inset -2px -2px ${colour.clBtnFace}}
+.button:focus{outline:1px dotted ${colour.clWindowText};outline-offset:-5px;
+ box-shadow:inset 0 0 0 1px ${colour.clWindowText},inset -2px -2px ${edge.darkShadow},inset 2px 2px ${edge.light},inset -3px -3px ${edge.shadow}}
 .speedbutton:focus{outline:none}
 .edit{border:0;padding:0 3px;
- box-shadow:inset 1px 1px #808080,inset -1px -1px #fff,inset 2px 2px #404040,inset -2px -2px #D4D0C8}
+ box-shadow:inset 1px 1px ${edge.shadow},inset -1px -1px ${edge.light},inset 2px 2px ${edge.darkShadow},inset -2px -2px ${colour.clBtnFace}}
 .edit:focus{outline:none}
-.edit:focus-visible{outline:1px dotted #000;outline-offset:-3px}
-.panel{box-shadow:inset 1px 1px #fff,inset -1px -1px #808080;outline:none}
+.edit:focus-visible{outline:1px dotted ${colour.clWindowText};outline-offset:-3px}
+.panel{box-shadow:inset 1px 1px ${edge.light},inset -1px -1px ${edge.shadow};outline:none}
+.panel:focus{outline:1px dotted ${colour.clWindowText};outline-offset:-3px}
 .panel-caption{position:absolute;inset:0;display:flex;align-items:center;justify-content:center;white-space:nowrap}
 .groupbox{outline:none}
-.groupbox:focus .groupbox-caption{outline:1px dotted #000}
-.groupbox-frame{position:absolute;left:0;top:6px;right:1px;bottom:1px;border:1px solid #808080;
- box-shadow:inset 1px 1px #fff,1px 1px #fff}
+.groupbox:focus .groupbox-caption{outline:1px dotted ${colour.clWindowText}}
+.groupbox-frame{position:absolute;left:0;top:6px;right:1px;bottom:1px;border:1px solid ${edge.shadow};
+ box-shadow:inset 1px 1px ${edge.light},1px 1px ${edge.light}}
 .groupbox-caption{position:absolute;left:8px;top:0;padding:0 2px;background:inherit;white-space:nowrap}
 .announce{position:absolute;width:1px;height:1px;overflow:hidden;clip-path:inset(50%);white-space:nowrap}
-dialog{padding:0;border:0;background:#D4D0C8;color:#000;${fontStyle(form.font)}line-height:13px;
+dialog{padding:0;border:0;background:${colour.clBtnFace};color:${colour.clWindowText};${fontStyle(form.font)}line-height:13px;
  min-width:200px;max-width:min(560px,calc(100vw - 16px));
- box-shadow:inset -1px -1px #404040,inset 1px 1px #D4D0C8,inset -2px -2px #808080,inset 2px 2px #fff}
+ box-shadow:inset -1px -1px ${edge.darkShadow},inset 1px 1px ${colour.clBtnFace},inset -2px -2px ${edge.shadow},inset 2px 2px ${edge.light}}
 dialog::backdrop{background:transparent}
-.dialog-caption{margin:3px 3px 0;padding:2px 4px;height:18px;font-weight:bold;color:#fff;white-space:pre;
- overflow:hidden;background:linear-gradient(to right,#0A246A,#A6CAF0)}
+.dialog-caption{margin:3px 3px 0;padding:2px 4px;height:18px;font-weight:bold;color:${edge.light};white-space:pre;
+ overflow:hidden;background:linear-gradient(to right,${edge.activeCaption},${colour.clGradientActiveCaption})}
 .dialog-body{display:flex;gap:12px;align-items:flex-start;padding:12px 16px 8px}
 .dialog-body svg{flex:none}
 #report-text{margin:0;padding-top:9px;white-space:pre-wrap;overflow-wrap:anywhere;
