@@ -1,10 +1,12 @@
 #include "decimal_separator.h"
 
 #include <gtest/gtest.h>
+#include <langinfo.h>
 #include <locale.h>
 
 #include <clocale>
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -21,11 +23,15 @@ TEST(DecimalSeparator, FallsBackToAFullStop) {
 
 // Reads the environment afresh on each call, without the global C locale.
 TEST(DecimalSeparator, FollowsTheEnvironmentWhileRunning) {
+    // A C library may accept the name without the locale's data (Emscripten's
+    // gives every locale the full stop).
     const locale_t polish =
         newlocale(LC_NUMERIC_MASK, "pl_PL.UTF-8", static_cast<locale_t>(nullptr));
     if (polish == static_cast<locale_t>(nullptr))
         GTEST_SKIP() << "pl_PL.UTF-8 is not generated on this machine";
+    const bool polishComma = std::string_view(nl_langinfo_l(RADIXCHAR, polish)) == ",";
     freelocale(polish);
+    if (!polishComma) GTEST_SKIP() << "this C library has no Polish number format";
     const char* before = std::setlocale(LC_NUMERIC, nullptr);
     setenv("LC_ALL", "pl_PL.UTF-8", 1);
     EXPECT_EQ(calc::localeDecimalSeparator(), u',');
