@@ -8,8 +8,9 @@ endif()
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(${KALKULATOR_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 foreach(lib gtest gtest_main gmock gmock_main)
-  # Our warning options are for our own code.
-  set_property(TARGET ${lib} PROPERTY COMPILE_OPTIONS "")
+  # Our warning options are for our own code; a wasm build's options are
+  # for every part of it.
+  set_property(TARGET ${lib} PROPERTY COMPILE_OPTIONS "${KALKULATOR_WASM_OPTIONS}")
   if(NOT TARGET GTest::${lib})
     add_library(GTest::${lib} ALIAS ${lib})
   endif()

@@ -2,12 +2,15 @@
 # for calc-eval under node here and for the web page's module of the core.
 # The core reports failures as C++ exceptions; without -fwasm-exceptions
 # Emscripten turns every throw into an abort.
-add_compile_options(-fwasm-exceptions)
-add_link_options(-fwasm-exceptions)
+set(KALKULATOR_WASM_OPTIONS -fwasm-exceptions)
+add_compile_options(${KALKULATOR_WASM_OPTIONS})
+add_link_options(${KALKULATOR_WASM_OPTIONS})
 
-# A command-line program under node: reads standard input and files through
-# node's own file system, flushes its output and passes its exit status on.
+# A command-line program under node (calc-eval, the test programs): reads
+# standard input and files through node's own file system, flushes its
+# output and passes its exit status on.
+set(KALKULATOR_NODE_LINK_OPTIONS -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
+    -sALLOW_MEMORY_GROWTH=1)
 function(kalkulator_node_program target)
-  target_link_options(${target} PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
-                      -sALLOW_MEMORY_GROWTH=1)
+  target_link_options(${target} PRIVATE ${KALKULATOR_NODE_LINK_OPTIONS})
 endfunction()

@@ -6,7 +6,9 @@
 # buffers beyond any such limit), its memory: under an address-space limit
 # far below the input's size it answers an input of many long lines, and a
 # line longer than the memory left is reported, not a crash.
-# Usage: calc_eval_cli.sh CALC-EVAL [sanitized|emulated]
+# Under node (a WebAssembly build) a closed output cannot be seen: node opens
+# /dev/null in its place before the program starts.
+# Usage: calc_eval_cli.sh CALC-EVAL [sanitized|emulated|node]
 set -euo pipefail
 eval_bin=$1
 unlimited=${2:-}
@@ -57,10 +59,12 @@ status=0
 "$eval_bin" --sep , <"$input" >/dev/full 2>"$tmp/err" || status=$?
 out= err=$(cat "$tmp/err")
 expect "output to /dev/full" 2 '' 'calc-eval: cannot write the answers: No space left on device'
-status=0
-"$eval_bin" --sep , <"$input" 2>"$tmp/err" >&- || status=$?
-err=$(cat "$tmp/err")
-expect "closed output" 2 '' 'calc-eval: cannot write the answers: Bad file descriptor'
+if [ "$unlimited" != node ]; then
+  status=0
+  "$eval_bin" --sep , <"$input" 2>"$tmp/err" >&- || status=$?
+  err=$(cat "$tmp/err")
+  expect "closed output" 2 '' 'calc-eval: cannot write the answers: Bad file descriptor'
+fi
 status=0
 "$eval_bin" --sep , </ >"$tmp/out" 2>"$tmp/err" || status=$?
 out=$(cat "$tmp/out") err=$(cat "$tmp/err")

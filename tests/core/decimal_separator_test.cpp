@@ -7,6 +7,7 @@
 #include <string_view>
 
 #ifndef _WIN32
+#include <langinfo.h>
 #include <locale.h>
 #endif
 
@@ -42,11 +43,15 @@ TEST(DecimalSeparator, TakesOnlyOneWholeUtf16Character) {
 #ifndef _WIN32
 // Reads the environment afresh on each call, without the global C locale.
 TEST(DecimalSeparator, FollowsTheEnvironmentWhileRunning) {
+    // A C library may accept the name without the locale's data (Emscripten's
+    // gives every locale the full stop).
     const locale_t polish =
         newlocale(LC_NUMERIC_MASK, "pl_PL.UTF-8", static_cast<locale_t>(nullptr));
     if (polish == static_cast<locale_t>(nullptr))
         GTEST_SKIP() << "pl_PL.UTF-8 is not generated on this machine";
+    const bool polishComma = std::string_view(nl_langinfo_l(RADIXCHAR, polish)) == ",";
     freelocale(polish);
+    if (!polishComma) GTEST_SKIP() << "this C library has no Polish number format";
     const char* before = std::setlocale(LC_NUMERIC, nullptr);
     setenv("LC_ALL", "pl_PL.UTF-8", 1);
     EXPECT_EQ(calc::localeDecimalSeparator(), u',');

@@ -3,12 +3,12 @@
 // The power loop exactly as written, to compare the fast form with.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "bit_cast.h"
 #include "errors.h"
 #include "extended.h"
 #include "obliczenia.h"
@@ -54,7 +54,7 @@ inline std::optional<double> potega(std::int64_t base, std::int64_t exponent) {
 // Both overflow, or both give the same bits.
 inline bool sameBits(std::optional<double> fast, std::optional<double> loop) {
     return fast.has_value() == loop.has_value() &&
-           (!loop || std::bit_cast<std::uint64_t>(*fast) == std::bit_cast<std::uint64_t>(*loop));
+           (!loop || calc::bitCast<std::uint64_t>(*fast) == calc::bitCast<std::uint64_t>(*loop));
 }
 
 inline std::string shown(std::optional<double> v) {
@@ -64,7 +64,7 @@ inline std::string shown(std::optional<double> v) {
 inline void expectSame(std::optional<double> fast, std::optional<double> loop) {
     ASSERT_EQ(fast.has_value(), loop.has_value());
     if (loop) {
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(*fast), std::bit_cast<std::uint64_t>(*loop));
+        EXPECT_EQ(calc::bitCast<std::uint64_t>(*fast), calc::bitCast<std::uint64_t>(*loop));
     }
 }
 

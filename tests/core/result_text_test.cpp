@@ -2,19 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
 
+#include "bit_cast.h"
 #include "fp_environment.h"
 #include "fp_environment_fixture.h"
 #include "utf16.h"
 
 namespace {
 
-double fromBits(std::uint64_t bits) { return std::bit_cast<double>(bits); }
+double fromBits(std::uint64_t bits) { return calc::bitCast<double>(bits); }
 
 struct FormatCase {
     double value;

@@ -3,12 +3,12 @@
 // straight to 2^1023. Every answer must be bit for bit the loop's, and the
 // overflow must come at the same step.
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "bit_cast.h"
 #include "fp_environment.h"
 #include "power_loop.h"
 
@@ -27,7 +27,7 @@ int twiceRoundedSteps(std::int32_t base, const std::vector<std::optional<double>
     double previous = 1;
     for (const std::optional<double>& step : loop) {
         if (!step) break;
-        if (std::bit_cast<std::uint64_t>(previous * base) != std::bit_cast<std::uint64_t>(*step))
+        if (calc::bitCast<std::uint64_t>(previous * base) != calc::bitCast<std::uint64_t>(*step))
             ++count;
         previous = *step;
     }

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# tools/corpus-check.sh against ports that are wrong on purpose: each must
+# fail it, and calc-eval against itself must pass. Also the corpus itself:
+# the same seed gives the same lines, another seed others, every button
+# appears. Usage: corpus_check_test.sh CALC-EVAL SOURCE-DIR
+set -euo pipefail
+eval_bin=$1
+tools=$2/tools
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+export CORPUS_LINES=3000 CORPUS_SEED=5
+fails=0
+fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
+
+# Each wrong port is calc-eval with its answers spoilt one way.
+cat >"$tmp/port" <<SCRIPT
+#!/usr/bin/env bash
+set -o pipefail
+case "\$WRONG" in
+  none) exec "$eval_bin" "\$@" ;;
+  one-answer) "$eval_bin" "\$@" | sed '1234s/\$/0/' ;;
+  one-kind) "$eval_bin" "\$@" | sed '2345s/^text/error/' ;;
+  short) "$eval_bin" "\$@" | head -n 2999 ;;
+  status) "$eval_bin" "\$@"; exit 3 ;;
+  silent) cat >/dev/null ;;
+esac
+SCRIPT
+chmod +x "$tmp/port"
+
+status=0
+WRONG=none bash "$tools/corpus-check.sh" "$eval_bin" "$tmp/port" >"$tmp/out" 2>&1 || status=$?
+[ "$status" -eq 0 ] && grep -q 'every answer identical' "$tmp/out" ||
+  fail "calc-eval against itself: status $status: $(cat "$tmp/out")"
+for wrong in one-answer one-kind short status silent; do
+  status=0
+  WRONG=$wrong bash "$tools/corpus-check.sh" "$eval_bin" "$tmp/port" >"$tmp/out" 2>&1 || status=$?
+  [ "$status" -ne 0 ] || fail "a port with $wrong wrong passed: $(cat "$tmp/out")"
+done
+# The first difference is shown with its input line.
+status=0
+WRONG=one-answer bash "$tools/corpus-check.sh" "$eval_bin" "$tmp/port" >"$tmp/out" 2>&1 || status=$?
+python3 "$tools/gen_corpus.py" --seed 5 --lines 3000 --sep , | sed -n 1234p >"$tmp/line"
+grep -qF "$(cat "$tmp/line")" "$tmp/out" || fail "the differing input line is not shown: $(cat "$tmp/out")"
+
+python3 "$tools/gen_corpus.py" --seed 7 --lines 20000 --sep . >"$tmp/a"
+python3 "$tools/gen_corpus.py" --seed 7 --lines 20000 --sep . >"$tmp/b"
+python3 "$tools/gen_corpus.py" --seed 8 --lines 20000 --sep . >"$tmp/c"
+cmp -s "$tmp/a" "$tmp/b" || fail "the same seed gave two corpora"
+! cmp -s "$tmp/a" "$tmp/c" || fail "two seeds gave the same corpus"
+buttons=$(cut -f1 "$tmp/a" | sort -u | tr '\n' ' ')
+for b in $(seq -f 'Button%g' 1 26) $(seq -f 'SpeedButton%g' 1 9); do
+  [[ " $buttons" == *" $b "* ]] || fail "the corpus never presses $b"
+done
+"$eval_bin" --sep . <"$tmp/a" >/dev/null || fail "calc-eval refused a line of the corpus"
+
+[ "$fails" -eq 0 ] || exit 1
+echo "corpus-check finds every wrong port; the corpus is seeded and presses every button"
