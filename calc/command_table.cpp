@@ -2,7 +2,7 @@
 
 #include <concepts>
 
-#include "handlers.h"
+#include "basic_arithmetic.h"
 #include "obliczenia.h"
 
 namespace calc {

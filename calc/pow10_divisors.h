@@ -35,11 +35,11 @@ constexpr std::array<Pow10Divisor, N> divisorsOf(const Pow10 (&powers)[N]) {
     return out;
 }
 
-// Parallel to kPow10Units, kPow10Tens and kPow10Hundreds, computed by the
+// Parallel to kTenToK, kTenTo32K and kTenTo512K, computed by the
 // compiler.
-inline constexpr auto kPow10UnitDivisors = divisorsOf(kPow10Units);
-inline constexpr auto kPow10TenDivisors = divisorsOf(kPow10Tens);
-inline constexpr auto kPow10HundredDivisors = divisorsOf(kPow10Hundreds);
+inline constexpr auto kTenToKDivisors = divisorsOf(kTenToK);
+inline constexpr auto kTenTo32KDivisors = divisorsOf(kTenTo32K);
+inline constexpr auto kTenTo512KDivisors = divisorsOf(kTenTo512K);
 
 // The same result as divide(a, unpack(b.power)) for every a.
 //

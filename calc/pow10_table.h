@@ -14,7 +14,7 @@ struct Pow10 {
 };
 
 // 10^k for k = 0 .. 31.
-inline constexpr Pow10 kPow10Units[] = {
+inline constexpr Pow10 kTenToK[] = {
     {0x8000000000000000u, -63},  // 1e0
     {0xA000000000000000u, -60},  // 1e1
     {0xC800000000000000u, -57},  // 1e2
@@ -50,7 +50,7 @@ inline constexpr Pow10 kPow10Units[] = {
 };
 
 // 10^(32k) for k = 0 .. 15 (entry 0 is 10^0).
-inline constexpr Pow10 kPow10Tens[] = {
+inline constexpr Pow10 kTenTo32K[] = {
     {0x8000000000000000u, -63},  // 1e0
     {0x9DC5ADA82B70B59Eu, 43},  // 1e32
     {0xC2781F49FFCFA6D5u, 149},  // 1e64
@@ -70,7 +70,7 @@ inline constexpr Pow10 kPow10Tens[] = {
 };
 
 // 10^(512k) for k = 0 .. 9 (entry 0 is 10^0).
-inline constexpr Pow10 kPow10Hundreds[] = {
+inline constexpr Pow10 kTenTo512K[] = {
     {0x8000000000000000u, -63},  // 1e0
     {0xE319A0AEA60E91C7u, 1637},  // 1e512
     {0xC976758681750C17u, 3338},  // 1e1024

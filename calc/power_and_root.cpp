@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "failure_trap.h"
+#include "float_layout.h"
 #include "obliczenia.h"
 
 namespace calc {
@@ -23,10 +24,13 @@ double literalStep(Extended base, double accumulator) {
 // `significand` is the positive accumulator's 53-bit significand,
 // `normalisedBase` the base's magnitude shifted up to bit 63.
 bool mayRoundTwice(std::uint64_t significand, std::uint64_t normalisedBase) {
-    Uint128 p = static_cast<Uint128>(significand << 11) * normalisedBase;
+    using layout::kDoubleToSignificandShift;
+    constexpr std::uint64_t kBetweenMask = (1ull << kDoubleToSignificandShift) - 1;
+    constexpr std::uint64_t kHalfway = 1ull << (kDoubleToSignificandShift - 1);  // 0x400
+    Uint128 p = static_cast<Uint128>(significand << kDoubleToSignificandShift) * normalisedBase;
     if (!(p >> 127)) p <<= 1;
-    const std::uint64_t between = static_cast<std::uint64_t>(p >> 64) & 0x7FF;
-    return static_cast<std::uint64_t>(p) != 0 && (between == 0x3FF || between == 0x400);
+    const std::uint64_t between = static_cast<std::uint64_t>(p >> 64) & kBetweenMask;
+    return static_cast<std::uint64_t>(p) != 0 && (between == kHalfway - 1 || between == kHalfway);
 }
 
 // The loop for a base magnitude of 2 or more and up to 1024 steps, with a
@@ -36,11 +40,15 @@ bool mayRoundTwice(std::uint64_t significand, std::uint64_t normalisedBase) {
 // where the double product overflows, is done as the loop does it.
 double positivePower(std::uint32_t magnitude, std::int32_t steps) {
     double accumulator = 1;
-    // Powers of two multiply exactly until 2^1023: jump there directly.
+    // Powers of two multiply exactly until 2^1023, the largest double power
+    // of two: jump there directly, writing the exponent field.
     if (std::has_single_bit(magnitude)) {
+        using namespace layout;
+        constexpr int kLargestPowerOfTwo = kDoubleBias;
         const int k = std::countr_zero(magnitude);
-        const std::int32_t exact = std::min<std::int32_t>(steps, 1023 / k);
-        accumulator = std::bit_cast<double>(static_cast<std::uint64_t>(1023 + k * exact) << 52);
+        const std::int32_t exact = std::min<std::int32_t>(steps, kLargestPowerOfTwo / k);
+        accumulator = std::bit_cast<double>(static_cast<std::uint64_t>(kDoubleBias + k * exact)
+                                            << kDoubleFractionBits);
         steps -= exact;
     }
     const Extended base = Extended::fromInteger(magnitude);
@@ -50,7 +58,8 @@ double positivePower(std::uint32_t magnitude, std::int32_t steps) {
     for (; steps > 0; --steps) {
         const double product = accumulator * factor;
         const std::uint64_t significand =
-            (std::bit_cast<std::uint64_t>(accumulator) & ((1ull << 52) - 1)) | (1ull << 52);
+            (std::bit_cast<std::uint64_t>(accumulator) & layout::kDoubleFractionMask) |
+            (1ull << layout::kDoubleFractionBits);
         if (mayRoundTwice(significand, normalisedBase) || __builtin_isinf(product)) [[unlikely]]
             accumulator = literalStep(base, accumulator);
         else

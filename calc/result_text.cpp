@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "float_layout.h"
 #include "pow10_divisors.h"
 #include "pow10_table.h"
 #include "unpacked_extended.h"
@@ -27,17 +28,19 @@ std::uint64_t roundToInteger(Unpacked u) {
     return whole + (rest > half || (rest == half && (whole & 1)));
 }
 
-// Step (c) and (d): |v| * 10^(18 - X), rounded to an integer.
-std::uint64_t scaledTo18Digits(Unpacked magnitude, int x) {
-    const int p = 18 - x;
+// |v| * 10^(18 - point), rounded to an integer: by at most two table factors,
+// 10^k and 10^32k, multiplied for a positive power and divided for a
+// negative one.
+std::uint64_t scaledTo18Digits(Unpacked magnitude, int point) {
+    const int p = 18 - point;
     const int m = p < 0 ? -p : p;
     Unpacked u = magnitude;
     if (p > 0) {
-        if (m % 32 != 0) u = multiply(u, unpack(kPow10Units[m % 32]));
-        if (m / 32 != 0) u = multiply(u, unpack(kPow10Tens[m / 32]));
+        if (m % 32 != 0) u = multiply(u, unpack(kTenToK[m % 32]));
+        if (m / 32 != 0) u = multiply(u, unpack(kTenTo32K[m / 32]));
     } else {
-        if (m % 32 != 0) u = divide(u, kPow10UnitDivisors[static_cast<std::size_t>(m % 32)]);
-        if (m / 32 != 0) u = divide(u, kPow10TenDivisors[static_cast<std::size_t>(m / 32)]);
+        if (m % 32 != 0) u = divide(u, kTenToKDivisors[static_cast<std::size_t>(m % 32)]);
+        if (m / 32 != 0) u = divide(u, kTenTo32KDivisors[static_cast<std::size_t>(m / 32)]);
     }
     return roundToInteger(u);
 }
@@ -64,9 +67,12 @@ void writeDigits(std::uint64_t s, char16_t* end) {
     }
 }
 
+// 1233 / 2^12 lies just above log10(2).
+constexpr int kLog10Of2Times2To12 = 1233;
+
 // The number of decimal digits of s >= 1: log10 estimated from the bit
-// width (1233 / 4096 just above log10(2)), then one comparison. A loop of
-// divisions by ten costs a multiplication per digit on one dependency chain.
+// width, then one comparison. A loop of divisions by ten costs a
+// multiplication per digit on one dependency chain.
 int digitCount(std::uint64_t s) {
     static constexpr std::uint64_t kPowers[] = {1,
                                                 10,
@@ -88,7 +94,7 @@ int digitCount(std::uint64_t s) {
                                                 100000000000000000,
                                                 1000000000000000000,
                                                 10000000000000000000ull};
-    const int estimate = (static_cast<int>(std::bit_width(s)) * 1233) >> 12;
+    const int estimate = (static_cast<int>(std::bit_width(s)) * kLog10Of2Times2To12) >> 12;
     return estimate + (s >= kPowers[estimate]);
 }
 
@@ -102,82 +108,102 @@ std::uint64_t withoutTrailingZeros(std::uint64_t s) {
     return s;
 }
 
-}  // namespace
+// 19728 / 2^16 lies just below log10(2).
+constexpr int kLog10Of2Times2To16 = 19728;
 
-ResultText formatResult(double value, char16_t separator) {
-    ResultText out{};
-    char16_t* w = out.chars;
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
-    const std::uint64_t fraction = bits & ((1ull << 52) - 1);
-    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+// The plain form holds magnitudes from 10^-4 (0,0001) up to below 10^15.
+constexpr int kPlainFromPoint = -3;
+constexpr int kPlainToPoint = 15;
 
-    // Step 1: both zeros.
-    if (biased == 0 && fraction == 0) {
-        out.chars[0] = u'0';
-        out.length = 1;
-        return out;
+// A non-zero magnitude as decimal digits: 0.d1 d2 ... dn * 10^point, with
+// 1 to 15 digits, no trailing zero.
+struct DecimalDigits {
+    std::uint64_t digits;
+    int count;
+    int point;
+};
+
+// |v| of a finite non-zero double, exactly, with its significand's top bit
+// set.
+Unpacked magnitudeOf(std::uint64_t bits) {
+    using namespace layout;
+    const std::uint64_t fraction = bits & kDoubleFractionMask;
+    const int biased = static_cast<int>((bits >> kDoubleFractionBits) & kDoubleExponentMask);
+    if (biased == 0) {
+        const Unpacked f = unpackInteger(fraction);
+        return {f.significand, f.exponent + kDoubleSubnormalExponent};
     }
+    return {((1ull << kDoubleFractionBits) | fraction) << kDoubleToSignificandShift,
+            biased - kDoubleIntegerExponentOffset - kDoubleToSignificandShift};
+}
 
-    // Step (a): |v| exactly, normalised; b is its power-of-two exponent.
-    const Unpacked magnitude =
-        biased == 0
-            ? Unpacked{unpackInteger(fraction).significand, unpackInteger(fraction).exponent - 1074}
-            : Unpacked{((1ull << 52) | fraction) << 11, biased - 1075 - 11};
-    const int b = magnitude.exponent + 63;
+// Value to digits: an integer N of exactly 18 digits from |v| scaled by a
+// power of ten in extended arithmetic, then cut to 15 digits, rounded by the
+// 16th alone (so digits just under one half round up with it).
+DecimalDigits decimalDigitsOf(Unpacked magnitude) {
+    // 2^b <= |v| < 2^(b + 1), so |v| has about floor(b * log10(2)) + 1
+    // integer digits; >> floors negative values too.
+    const int b = magnitude.exponent + layout::kSignificandTopBit;
+    int point = ((b * kLog10Of2Times2To16) >> 16) + 1;
 
-    // Step (b): the estimate of X; >> floors negative values too.
-    int x = ((b * 19728) >> 16) + 1;
-
-    // Steps (c) to (e): an integer N of exactly 18 digits.
-    std::uint64_t n = scaledTo18Digits(magnitude, x);
+    // The estimate can be one off: a 17-digit N is scaled again with the
+    // point one lower; a 19-digit one (an estimate one low, or rounding up
+    // to 10^18) is divided by ten and rounded.
+    std::uint64_t n = scaledTo18Digits(magnitude, point);
     if (n < kTen17) {
-        --x;
-        n = scaledTo18Digits(magnitude, x);
+        --point;
+        n = scaledTo18Digits(magnitude, point);
     }
     if (n >= kTen18) {
-        n = roundToInteger(divide(unpackInteger(n), kPow10UnitDivisors[1]));
-        ++x;
+        n = roundToInteger(divide(unpackInteger(n), kTenToKDivisors[1]));
+        ++point;
     }
 
-    // Step (f): 15 digits, rounded by the 16th alone.
-    std::uint64_t s = n / 1000;
-    if ((n / 100) % 10 >= 5 && ++s == kTen15) {
-        s = 1;
-        ++x;
+    // The first 15 digits, one up when the 16th is 5 or more; 999...9 carries
+    // into a new leading digit.
+    std::uint64_t digits = n / 1000;
+    if ((n / 100) % 10 >= 5 && ++digits == kTen15) {
+        digits = 1;
+        ++point;
     }
-    // Step (g): no trailing zeros.
-    s = withoutTrailingZeros(s);
-    const int digits = digitCount(s);
+    digits = withoutTrailingZeros(digits);
+    return {digits, digitCount(digits), point};
+}
 
-    // Step 3: the sign.
-    if (bits >> 63) *w++ = u'-';
+// Digits to text at `out`, returning its length: the sign, then the plain
+// form (1234,5 or 0,00012) or the exponent form (1,2345E20, 1E-5).
+int writeText(const DecimalDigits& d, bool negative, char16_t separator, char16_t* out) {
+    char16_t* w = out;
+    if (negative) *w++ = u'-';
 
-    char16_t buffer[16];
-    writeDigits(s, buffer + digits);
+    char16_t digits[16];
+    writeDigits(d.digits, digits + d.count);
 
-    if (x >= -3 && x <= 15) {
-        // Step 5: plain form.
-        if (x >= 1) {
-            for (int i = 0; i < x; ++i) *w++ = i < digits ? buffer[i] : u'0';
-            if (digits > x) {
+    if (d.point >= kPlainFromPoint && d.point <= kPlainToPoint) {
+        if (d.point >= 1) {
+            // The integer part, padded with zeros up to the point.
+            for (int i = 0; i < d.point; ++i) *w++ = i < d.count ? digits[i] : u'0';
+            if (d.count > d.point) {
                 *w++ = separator;
-                for (int i = x; i < digits; ++i) *w++ = buffer[i];
+                for (int i = d.point; i < d.count; ++i) *w++ = digits[i];
             }
         } else {
+            // Zero, then zeros after the separator up to the first digit.
             *w++ = u'0';
             *w++ = separator;
-            for (int i = 0; i < -x; ++i) *w++ = u'0';
-            for (int i = 0; i < digits; ++i) *w++ = buffer[i];
+            for (int i = 0; i < -d.point; ++i) *w++ = u'0';
+            for (int i = 0; i < d.count; ++i) *w++ = digits[i];
         }
     } else {
-        // Step 6: exponent form.
-        *w++ = buffer[0];
-        if (digits > 1) {
+        // One digit before the separator, the rest after it, then E and the
+        // exponent with a minus sign only when negative.
+        *w++ = digits[0];
+        if (d.count > 1) {
             *w++ = separator;
-            for (int i = 1; i < digits; ++i) *w++ = buffer[i];
+            for (int i = 1; i < d.count; ++i) *w++ = digits[i];
         }
         *w++ = u'E';
-        int e = x - 1;
+        int e = d.point - 1;
         if (e < 0) {
             *w++ = u'-';
             e = -e;
@@ -186,7 +212,22 @@ ResultText formatResult(double value, char16_t separator) {
         writeDigits(static_cast<std::uint64_t>(e), w + eDigits);
         w += eDigits;
     }
-    out.length = static_cast<int>(w - out.chars);
+    return static_cast<int>(w - out);
+}
+
+}  // namespace
+
+ResultText formatResult(double value, char16_t separator) {
+    ResultText out{};
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+    // Both zeros are "0".
+    if ((bits & ~(1ull << layout::kDoubleSignBit)) == 0) {
+        out.chars[0] = u'0';
+        out.length = 1;
+        return out;
+    }
+    const DecimalDigits digits = decimalDigitsOf(magnitudeOf(bits));
+    out.length = writeText(digits, bits >> layout::kDoubleSignBit, separator, out.chars);
     return out;
 }
 

@@ -23,13 +23,13 @@ int hexDigit(char16_t c) {
 std::int32_t textToInteger(Text text) {
     const char16_t* p = text.data();
     const char16_t* const end = p + text.size();
-    // Step 1 and 2: spaces, one sign.
+    // Leading spaces, then at most one sign.
     while (p != end && *p == u' ') ++p;
     bool negative = false;
     if (p != end && (*p == u'+' || *p == u'-')) negative = *p++ == u'-';
     if (p == end) fail(text);
 
-    // Step 3b: a hexadecimal body; a single zero before x is the prefix.
+    // A hexadecimal body after $, x, X or 0x; a single zero before x is the prefix.
     const bool hex = *p == u'$' || *p == u'x' || *p == u'X' ||
                      (*p == u'0' && end - p >= 2 && (p[1] == u'x' || p[1] == u'X'));
     if (hex) {
@@ -49,7 +49,7 @@ std::int32_t textToInteger(Text text) {
         return static_cast<std::int32_t>(pattern);
     }
 
-    // Step 3a: a decimal body; 010 is ten.
+    // Otherwise a decimal body; 010 is ten.
     const std::uint64_t limit = negative ? 2147483648u : 2147483647u;
     std::uint64_t value = 0;
     for (; p != end; ++p) {

@@ -4,6 +4,7 @@
 
 #include "conversions.h"
 #include "errors.h"
+#include "float_layout.h"
 #include "fp_environment.h"
 #include "pow10_divisors.h"
 #include "pow10_table.h"
@@ -20,6 +21,15 @@ struct RealSyntax {
     int exponent = 0;  // with its sign, |exponent| <= 4999
 };
 
+// The largest exponent a text may write.
+constexpr int kLargestWrittenExponent = 4999;
+// The largest |n| the three tables reach, 31 + 32 * 15 + 512 * 9; a value
+// scaled by 10^-5120 or less is zero outright.
+constexpr std::int64_t kLargestTableScale = 5119;
+// Integer arithmetic scales any 64-bit integer by 10^n, |n| up to this,
+// without leaving the normal range.
+constexpr std::int64_t kLargestExactScale = 4900;
+
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 const char16_t* skipSpaces(const char16_t* p, const char16_t* end) {
@@ -32,7 +42,7 @@ const char16_t* skipDigits(const char16_t* p, const char16_t* end) {
     return p;
 }
 
-// Step 5, when the letter E or e stands at p: an optional sign and digits
+// The exponent, when the letter E or e stands at p: an optional sign and digits
 // read as a whole number, which must not exceed 4999; a letter without
 // digits counts as zero. Leaves p after the exponent.
 [[gnu::always_inline]] inline bool readExponent(const char16_t*& p, const char16_t* end,
@@ -44,7 +54,7 @@ const char16_t* skipDigits(const char16_t* p, const char16_t* end) {
     int value = 0;
     for (; p != end && isDigit(*p); ++p) {
         value = value * 10 + (*p - u'0');
-        if (value > 4999) return false;
+        if (value > kLargestWrittenExponent) return false;
     }
     exponent = negative ? -value : value;
     return true;
@@ -53,10 +63,11 @@ const char16_t* skipDigits(const char16_t* p, const char16_t* end) {
 bool parseSyntax(Text text, char16_t separator, RealSyntax& out) {
     const char16_t* p = text.data();
     const char16_t* const end = p + text.size();
-    // Step 1 and 2: spaces, one sign.
+    // Leading spaces, then at most one sign.
     p = skipSpaces(p, end);
     if (p != end && (*p == u'+' || *p == u'-')) out.negative = *p++ == u'-';
-    // Step 3 and 4: integer digits, then the separator and fraction digits.
+    // Integer digits, then the separator and fraction digits; without a
+    // separator there must be an integer digit.
     const char16_t* digits = p;
     p = skipDigits(p, end);
     out.integerDigits = Text(digits, static_cast<std::size_t>(p - digits));
@@ -68,17 +79,17 @@ bool parseSyntax(Text text, char16_t separator, RealSyntax& out) {
         out.fractionDigits = Text(digits, static_cast<std::size_t>(p - digits));
     }
     if (out.integerDigits.empty() && !hasSeparator) return false;
-    // Step 5: the exponent.
+    // The exponent, if any.
     if (!readExponent(p, end, out.exponent)) return false;
-    // Step 6 and 7: trailing spaces, then the end.
+    // Trailing spaces, then nothing more.
     return skipSpaces(p, end) == end;
 }
 
-// Step 3's three factors for a decimal exponent n (|n| <= 5119), as indices
-// into kPow10Units, kPow10Tens and kPow10Hundreds, in the order they are
-// applied; index 0 is 10^0, which is skipped.
+// The three table factors that scale by 10^n (|n| <= 5119): |n| written as
+// k + 32 * k32 + 512 * k512, each an index into the table of its name, in
+// the order they are applied; index 0 is 10^0, which is skipped.
 struct FactorIndices {
-    std::size_t units, tens, hundreds;
+    std::size_t tenToK, tenTo32K, tenTo512K;
 };
 
 FactorIndices factorIndices(std::int64_t n) {
@@ -86,78 +97,84 @@ FactorIndices factorIndices(std::int64_t n) {
     return {m % 32, (m / 32) % 16, m / 512};
 }
 
-long double toLongDouble(Pow10 p) { return pack(unpack(p), false).value(); }
+Extended extendedOf(Pow10 p) { return pack(unpack(p), false); }
 
 [[noreturn]] void fail(Text text) {
     resetFloatingPointEnvironment();
     throw EConvertError::quoting(text, u" is not a valid floating point value");
 }
 
-// The digits beyond what 64-bit integers hold exactly, on the x87 unit.
-// v * 10 + d is rounded twice per digit; once v >= 2^68 every product is a
-// multiple of at least 256, so adding a digit rounds back to the product and
-// only the multiplications remain; once v is infinite nothing changes any more.
-long double accumulateRest(long double v, Text digits) {
-    constexpr long double kTwoTo68 = 295147905179352825856.0L;
+// The digits beyond what 64-bit integers hold exactly, in unchecked extended
+// arithmetic. v * 10 + d is rounded twice per digit; once v >= 2^68 every
+// product is a multiple of at least 256, so adding a digit rounds back to the
+// product and only the multiplications remain; once v is infinite nothing
+// changes any more.
+Extended accumulateRest(Extended v, Text digits) {
+    const Extended ten = Extended::fromInteger(10);
+    const Extended twoTo68 =
+        Extended::fromBits(false, layout::kExtendedBias + 68, 1ull << layout::kSignificandTopBit);
     std::size_t i = 0;
-    for (; i < digits.size() && v < kTwoTo68; ++i) v = v * 10 + (digits[i] - u'0');
-    for (; i < digits.size() && !__builtin_isinf(v); ++i) v *= 10;
+    for (; i < digits.size() && v < twoTo68; ++i)
+        v = addUnchecked(multiplyUnchecked(v, ten), Extended::fromInteger(digits[i] - u'0'));
+    for (; i < digits.size() && !v.isInfinite(); ++i) v = multiplyUnchecked(v, ten);
     return v;
 }
 
 Extended slowValue(const RealSyntax& s, std::uint64_t exactPrefix, std::size_t digitsRead,
                    std::int64_t n, Text text) {
-    long double v = static_cast<long double>(exactPrefix);
+    Extended v = exactPrefix == 0 ? Extended() : pack(unpackInteger(exactPrefix), false);
     const std::size_t fromInteger = std::min(digitsRead, s.integerDigits.size());
     v = accumulateRest(v, s.integerDigits.substr(fromInteger));
     v = accumulateRest(v, s.fractionDigits.substr(digitsRead - fromInteger));
-    if (__builtin_isinf(v)) fail(text);
-    // Step 3: scaling; below -5119 the value is zero outright.
-    if (n <= -5120) {
-        v = 0;
+    if (v.isInfinite()) fail(text);
+    // The scaling; below -5119 the value is zero outright. Every factor
+    // is applied to a finite value: once one overflows, the rest would keep
+    // the infinity.
+    if (n < -kLargestTableScale) {
+        v = Extended();
     } else if (n != 0) {
         const auto apply = [&](const Pow10* table, std::size_t i) {
             if (i == 0) return;
-            const long double f = toLongDouble(table[i]);
-            v = n > 0 ? v * f : v / f;
+            const Extended f = extendedOf(table[i]);
+            v = n > 0 ? multiplyUnchecked(v, f) : divideUnchecked(v, f);
+            if (v.isInfinite()) fail(text);
         };
-        const auto [units, tens, hundreds] = factorIndices(n);
-        apply(kPow10Units, units);
-        apply(kPow10Tens, tens);
-        apply(kPow10Hundreds, hundreds);
-        if (__builtin_isinf(v)) fail(text);
+        const auto [k, k32, k512] = factorIndices(n);
+        apply(kTenToK, k);
+        apply(kTenTo32K, k32);
+        apply(kTenTo512K, k512);
     }
     clearFloatingPointFlags();
-    return Extended::fromLongDouble(s.negative ? -v : v);
+    return s.negative ? -v : v;
 }
 
-// Steps 3 and 4 for digits that an integer holds exactly: in integer
+// The scaling and the sign for digits that an integer holds exactly: in integer
 // arithmetic while no result can leave the normal range (the value lies
 // between 10^n and 2^64 * 10^n). False when n is outside that range. A
 // zero comes back with a zero significand; the result stays in integer
 // registers until the caller packs it.
 bool scaleExactly(std::uint64_t v, std::int64_t n, Unpacked& out) {
-    if (v == 0 || n <= -5120) {
+    if (v == 0 || n < -kLargestTableScale) {
         out = {0, 0};
         return true;
     }
-    if (n < -4900 || n > 4900) return false;
+    if (n < -kLargestExactScale || n > kLargestExactScale) return false;
     Unpacked u = unpackInteger(v);
-    const auto [units, tens, hundreds] = factorIndices(n);
+    const auto [k, k32, k512] = factorIndices(n);
     if (n > 0) {
-        if (units != 0) u = multiply(u, unpack(kPow10Units[units]));
-        if (tens != 0) u = multiply(u, unpack(kPow10Tens[tens]));
-        if (hundreds != 0) u = multiply(u, unpack(kPow10Hundreds[hundreds]));
+        if (k != 0) u = multiply(u, unpack(kTenToK[k]));
+        if (k32 != 0) u = multiply(u, unpack(kTenTo32K[k32]));
+        if (k512 != 0) u = multiply(u, unpack(kTenTo512K[k512]));
     } else if (n < 0) {
-        if (units != 0) u = divide(u, kPow10UnitDivisors[units]);
-        if (tens != 0) u = divide(u, kPow10TenDivisors[tens]);
-        if (hundreds != 0) u = divide(u, kPow10HundredDivisors[hundreds]);
+        if (k != 0) u = divide(u, kTenToKDivisors[k]);
+        if (k32 != 0) u = divide(u, kTenTo32KDivisors[k32]);
+        if (k512 != 0) u = divide(u, kTenTo512KDivisors[k512]);
     }
     out = u;
     return true;
 }
 
-// Step 4: the sign.
+// The sign, a zero's included.
 Extended withSign(Unpacked u, bool negative) {
     if (u.significand == 0) return negative ? -Extended() : Extended();
     return pack(u, negative);
@@ -195,8 +212,8 @@ bool shortValue(Text text, char16_t separator, Unpacked& out, bool& negative) {
     // apply, here without its call and index arithmetic.
     if (v != 0 && n > -32 && n < 32) {
         out = unpackInteger(v);
-        if (n > 0) out = multiply(out, unpack(kPow10Units[n]));
-        if (n < 0) out = divide(out, kPow10UnitDivisors[static_cast<std::size_t>(-n)]);
+        if (n > 0) out = multiply(out, unpack(kTenToK[n]));
+        if (n < 0) out = divide(out, kTenToKDivisors[static_cast<std::size_t>(-n)]);
         return true;
     }
     return scaleExactly(v, n, out);
@@ -208,7 +225,7 @@ bool shortValue(Text text, char16_t separator, Unpacked& out, bool& negative) {
     RealSyntax s;
     if (!parseSyntax(text, separator, s)) fail(text);
 
-    // Step 1: v = v * 10 + digit over all mantissa digits. While v stays below
+    // The mantissa: v = v * 10 + digit over all its digits. While v stays below
     // 2^64 every step is exact, so an integer register does it.
     std::uint64_t v = 0;
     std::size_t digitsRead = 0;
@@ -226,7 +243,7 @@ bool shortValue(Text text, char16_t separator, Unpacked& out, bool& negative) {
         }
         if (!exact) break;
     }
-    // Step 2: the decimal exponent.
+    // The power of ten to scale by: the exponent less the fraction digits.
     const std::int64_t n = s.exponent - static_cast<std::int64_t>(s.fractionDigits.size());
 
     Unpacked value;

@@ -1,12 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
-#if defined(__x86_64__)
-#include <emmintrin.h>
-#endif
 
 #include "extended.h"
+#include "float_layout.h"
 #include "pow10_table.h"
 
 namespace calc {
@@ -51,22 +48,30 @@ inline Unpacked multiply(Unpacked a, Unpacked b) {
     return {hi, exponent};
 }
 
-inline Unpacked divide(Unpacked a, Unpacked b) {
-    // Numerator a.significand * 2^s with s chosen so that the quotient has
-    // exactly 64 bits; the high word stays below the divisor, so one 128/64
-    // division cannot overflow.
-    const bool shiftLess = a.significand >= b.significand;
-    std::uint64_t hi = shiftLess ? a.significand >> 1 : a.significand;
-    std::uint64_t lo = shiftLess ? a.significand << 63 : 0;
-    int exponent = a.exponent - b.exponent - (shiftLess ? 63 : 64);
-    std::uint64_t q, r;
+// (hi * 2^64 + lo) / d and its remainder, for hi < d: the quotient fits in
+// 64 bits, so one 128/64 division does it where the processor has one.
+inline std::uint64_t divideWide(std::uint64_t hi, std::uint64_t lo, std::uint64_t d,
+                                std::uint64_t& remainder) {
+    std::uint64_t q;
 #if defined(__x86_64__)
-    asm("divq %4" : "=a"(q), "=d"(r) : "a"(lo), "d"(hi), "rm"(b.significand) : "cc");
+    asm("divq %4" : "=a"(q), "=d"(remainder) : "a"(lo), "d"(hi), "rm"(d) : "cc");
 #else
     const Uint128 n = (static_cast<Uint128>(hi) << 64) | lo;
-    q = static_cast<std::uint64_t>(n / b.significand);
-    r = static_cast<std::uint64_t>(n % b.significand);
+    q = static_cast<std::uint64_t>(n / d);
+    remainder = static_cast<std::uint64_t>(n % d);
 #endif
+    return q;
+}
+
+inline Unpacked divide(Unpacked a, Unpacked b) {
+    // Numerator a.significand * 2^s with s chosen so that the quotient has
+    // exactly 64 bits; the high word stays below the divisor.
+    const bool shiftLess = a.significand >= b.significand;
+    const std::uint64_t hi = shiftLess ? a.significand >> 1 : a.significand;
+    const std::uint64_t lo = shiftLess ? a.significand << 63 : 0;
+    int exponent = a.exponent - b.exponent - (shiftLess ? 63 : 64);
+    std::uint64_t r;
+    std::uint64_t q = divideWide(hi, lo, b.significand, r);
     // Compare the remainder with half the divisor without overflowing.
     const std::uint64_t rest = b.significand - r;
     if (r > rest || (r == rest && (q & 1))) {
@@ -80,22 +85,10 @@ inline Unpacked divide(Unpacked a, Unpacked b) {
 
 // Back into the packed form; the value must lie in the normal range.
 inline Extended pack(Unpacked u, bool negative) {
-    const std::uint16_t top =
-        static_cast<std::uint16_t>((negative ? 0x8000 : 0) | (u.exponent + 63 + 16383));
-#if defined(__x86_64__)
-    // One 16-byte store that the 10-byte x87 load can take its bytes from.
-    // Written as two stores (significand, then sign and exponent), the load
-    // would span both, which the processor cannot forward: it waits until
-    // they reach the cache, a dozen cycles on the hottest path.
-    alignas(16) unsigned char bytes[16];
-    _mm_store_si128(reinterpret_cast<__m128i*>(bytes),
-                    _mm_set_epi64x(top, static_cast<long long>(u.significand)));
-    long double v;
-    std::memcpy(&v, bytes, sizeof v);
-    return Extended::fromLongDouble(v);
-#else
-    return Extended::fromBits(negative, static_cast<std::uint16_t>(top & 0x7FFF), u.significand);
-#endif
+    return Extended::fromBits(
+        negative,
+        static_cast<std::uint16_t>(u.exponent + layout::kSignificandTopBit + layout::kExtendedBias),
+        u.significand);
 }
 
 }  // namespace calc

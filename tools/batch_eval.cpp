@@ -2,9 +2,10 @@
 
 #include <array>
 
+#include "batch_format.h"
 #include "errors.h"
-#include "handlers.h"
 #include "report_text.h"
+#include "run_command.h"
 #include "utf16.h"
 
 namespace tools {
@@ -19,41 +20,14 @@ struct Fields final : calc::CommandWindow {
     void setResultText(std::u16string_view text) override { result.assign(text); }
 };
 
-bool unescape(std::string_view in, std::string& out) {
-    out.clear();
-    for (std::size_t i = 0; i < in.size(); ++i) {
-        if (in[i] != '\\') {
-            out += in[i];
-            continue;
-        }
-        if (++i == in.size()) return false;
-        switch (in[i]) {
-            case 't': out += '\t'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case '\\': out += '\\'; break;
-            default: return false;
-        }
-    }
-    return true;
-}
-
-void appendEscaped(std::string& out, std::string_view text) {
-    for (const char c : text) {
-        switch (c) {
-            case '\t': out += "\\t"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\\': out += "\\\\"; break;
-            default: out += c;
-        }
-    }
-}
-
 }  // namespace
 
 bool evaluateLine(std::string_view line, char16_t separator, std::string& output,
                   std::string& problem) {
+    if (line.find('\r') != std::string_view::npos) {
+        problem = "a raw carriage return (a field writes it as \\r)";
+        return false;
+    }
     std::array<std::string_view, 4> parts{};
     std::size_t count = 0;
     for (std::size_t start = 0;; ++count) {
@@ -68,14 +42,18 @@ bool evaluateLine(std::string_view line, char16_t separator, std::string& output
     }
     const calc::Command* command = calc::findCommand(parts[0]);
     if (command == nullptr) {
-        problem = "unknown button '" + std::string(parts[0]) + "'";
+        problem = "unknown button " + quotedForReport(parts[0]);
         return false;
     }
     thread_local Fields window;
     thread_local std::string field;
     for (std::size_t i = 0; i < 3; ++i) {
-        if (!unescape(parts[i + 1], field) || !calc::fromUtf8(field, window.operand[i])) {
-            problem = "malformed field (unknown escape or invalid UTF-8)";
+        const char* wrong = !unescapeField(parts[i + 1], field)         ? "an unknown escape"
+                            : !calc::fromUtf8(field, window.operand[i]) ? "not UTF-8"
+                                                                        : nullptr;
+        if (wrong) {
+            problem = "operand " + std::to_string(i + 1) + " " + quotedForReport(parts[i + 1]) +
+                      ": " + wrong;
             return false;
         }
     }
@@ -85,7 +63,7 @@ bool evaluateLine(std::string_view line, char16_t separator, std::string& output
         appendEscaped(output, calc::toUtf8(window.result));
     } catch (const calc::Exception& e) {
         output += "error\t";
-        appendEscaped(output, calc::toUtf8(calc::reportText(e.message())));
+        appendEscaped(output, calc::toUtf8(shell::reportText(e.message())));
     }
     return true;
 }

@@ -1,11 +1,14 @@
 // calc-eval: runs commands of the calculator core in batch, for golden tables
-// and checks from outside; see batch_eval.h for the line format. Bad lines go
-// to standard error with their number, and the exit status is then 2.
+// and checks from outside; see batch_eval.h for the line format and
+// batch_run.h for how lines are read, answered and reported.
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 
-#include "batch_eval.h"
+#include "batch_run.h"
+#include "batch_separator.h"
 #include "decimal_separator.h"
 #include "fp_environment.h"
 #include "utf16.h"
@@ -27,50 +30,56 @@ void useBinaryStreams() {
 #endif
 }
 
-std::string readAll(std::FILE* in) {
-    std::string data;
-    char chunk[1 << 16];
-    std::size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, in)) > 0) data.append(chunk, n);
-    return data;
+constexpr const char* kUsage =
+    "usage: calc-eval [--sep C] < lines\n"
+    "Each input line is BUTTON<TAB>OP1<TAB>OP2<TAB>OP3 (missing trailing fields are\n"
+    "empty; \\t \\n \\r \\\\ stand for a tab, a line feed, a carriage return and a\n"
+    "backslash). Each answer line is text<TAB>RESULT or error<TAB>MESSAGE, escaped\n"
+    "the same way. A bad line is reported on standard error as \"line N: REASON\".\n"
+    "  --sep C   the decimal separator, one character (default: the locale's)\n"
+    "  --help    this text\n"
+    "Exit status: 0 when every line was answered, 2 otherwise (a bad line, a\n"
+    "read or write failure, a wrong option).\n";
+
+int usageError(const std::string& message) {
+    std::fprintf(stderr, "calc-eval: %s\n", message.c_str());
+    std::fputs(kUsage, stderr);
+    return 2;
+}
+
+int run(int argc, char** argv) {
+    calc::setFloatingPointEnvironment();
+    char16_t separator = calc::localeDecimalSeparator();
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::fputs(kUsage, stdout);
+            return std::fflush(stdout) == 0 ? 0 : 2;
+        }
+        if (std::strcmp(argv[i], "--sep") != 0) return usageError("unknown option");
+        if (++i == argc) return usageError("--sep needs a character");
+        std::u16string sep;
+        if (!calc::fromUtf8(argv[i], sep) || sep.size() != 1)
+            return usageError("--sep takes exactly one character of the Basic Multilingual Plane");
+        if (const char* why = tools::separatorRefusal(sep[0]))
+            return usageError(std::string("--sep cannot be ") + why +
+                              ": answers and operands would read two ways");
+        separator = sep[0];
+    }
+    return tools::runBatch(stdin, stdout, stderr, separator);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    calc::setFloatingPointEnvironment();
     useBinaryStreams();
-    char16_t separator = calc::localeDecimalSeparator();
-    for (int i = 1; i < argc; ++i) {
-        std::u16string sep;
-        if (std::strcmp(argv[i], "--sep") == 0 && i + 1 < argc &&
-            calc::fromUtf8(argv[i + 1], sep) && sep.size() == 1) {
-            separator = sep[0];
-            ++i;
-        } else {
-            std::fputs("usage: calc-eval [--sep C] < lines\n", stderr);
-            return 2;
-        }
+#ifdef SIGPIPE
+    // A reader gone away is a write failure to report, not a silent death.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
+    try {
+        return run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::fputs("calc-eval: out of memory\n", stderr);
+        return 2;
     }
-
-    const std::string input = readAll(stdin);
-    std::string output;
-    output.reserve(input.size() * 2);
-    std::string problem;
-    int status = 0;
-    std::size_t lineNumber = 0;
-    for (std::size_t pos = 0; pos < input.size();) {
-        std::size_t eol = input.find('\n', pos);
-        if (eol == std::string::npos) eol = input.size();
-        ++lineNumber;
-        if (tools::evaluateLine({input.data() + pos, eol - pos}, separator, output, problem)) {
-            output += '\n';
-        } else {
-            std::fprintf(stderr, "line %zu: %s\n", lineNumber, problem.c_str());
-            status = 2;
-        }
-        pos = eol + 1;
-    }
-    std::fwrite(output.data(), 1, output.size(), stdout);
-    return status;
 }

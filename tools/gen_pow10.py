@@ -47,9 +47,9 @@ struct Pow10 {
 };
 """)
 print("// 10^k for k = 0 .. 31.")
-print(rows("kPow10Units", range(32)))
+print(rows("kTenToK", range(32)))
 print("\n// 10^(32k) for k = 0 .. 15 (entry 0 is 10^0).")
-print(rows("kPow10Tens", [32 * k for k in range(16)]))
+print(rows("kTenTo32K", [32 * k for k in range(16)]))
 print("\n// 10^(512k) for k = 0 .. 9 (entry 0 is 10^0).")
-print(rows("kPow10Hundreds", [512 * k for k in range(10)]))
+print(rows("kTenTo512K", [512 * k for k in range(10)]))
 print("\n}  // namespace calc")

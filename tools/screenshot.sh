@@ -15,19 +15,18 @@ out=${1:-docs/screenshot.png}
 scale=${SCALE:-1}
 program="$BUILD/app/kalkulator"
 [ -x "$program" ] || { echo "no $program: build it first" >&2; exit 1; }
-for tool in xvfb-run xdotool import; do
+for tool in Xvfb xdotool import; do
   command -v "$tool" >/dev/null || { echo "$tool is missing (xvfb, xdotool, imagemagick)" >&2; exit 1; }
 done
 
-if [ -z "${KALKULATOR_SCREENSHOT_XVFB:-}" ]; then
-  exec env KALKULATOR_SCREENSHOT_XVFB=1 xvfb-run -a -s "-screen 0 2560x1600x24 -dpi 96" "$0" "$@"
-fi
+source tools/xvfb.sh
+xvfb_start 2560x1600x24 -dpi 96
 
 # A comma separator whatever the machine's locales, as the window shows it
 # to Polish users; without a generated pl_PL locale the full stop is used.
 LC_ALL=pl_PL.UTF-8 QT_SCALE_FACTOR=$scale "$program" 2>/dev/null &
 pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
+trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; xvfb_stop' EXIT
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -1)
 sleep 0.5
 

@@ -7,6 +7,8 @@
 #include "application_title.h"
 #include "classic_look.h"
 #include "error_report.h"
+#include "platform_start_guard.h"
+#include "qt_text.h"
 
 namespace kalkulator {
 namespace {
@@ -18,7 +20,8 @@ namespace {
 // settings drops the guesses, and clearing the variable the named one.
 // Fractional scale factors (QT_SCALE_FACTOR=1.5, a 150 % screen) are used
 // as they are, not rounded to a whole factor.
-int& beforeQtStarts(int& argc) {
+int& beforeQtStarts(int& argc, char** argv) {
+    guardPlatformStart(argc > 0 ? argv[0] : nullptr);
     QApplication::setDesktopSettingsAware(false);
     qunsetenv("QT_QPA_PLATFORMTHEME");
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
@@ -47,9 +50,16 @@ QIcon applicationIcon() {
 }  // namespace
 
 Application::Application(int& argc, char** argv, DecimalSeparator& separator)
-    : QApplication(beforeQtStarts(argc), argv),
+    : QApplication(beforeQtStarts(argc, argv), argv),
       separator_(separator),
-      title_(applicationTitle(applicationFilePath())) {
+      title_(toQString(shell::applicationTitle(toText(applicationFilePath())))) {
+    endPlatformStartGuard();
+    // A window with an empty title gets Qt's display name, by default the
+    // file name, as the name a window manager shows (_NET_WM_NAME). A
+    // program whose title is empty (a file name beginning with a full stop)
+    // gives its error box an empty caption there too; a title that is not
+    // empty is never given the name beside it.
+    if (title_.isEmpty()) setApplicationDisplayName(QStringLiteral(""));
     // Wayland desktops match the window to its launcher by this name.
     setDesktopFileName(QStringLiteral("io.github.kalkulator.Kalkulator"));
     const QIcon icon = applicationIcon();

@@ -5,15 +5,16 @@
 #include <QPalette>
 #include <QStyleFactory>
 
-#include "classic_colours.h"
-#include "form_description.h"
+#include "control_table.h"
+#include "qt_colour.h"
+#include "qt_text.h"
 
 namespace kalkulator {
 namespace {
 
 QPalette classicPalette() {
-    const QColor face = classicColour(form::Colour::clBtnFace);
-    const QColor text = classicColour(form::Colour::clWindowText);
+    const QColor face = toQColor(shell::Colour::clBtnFace);
+    const QColor text = toQColor(shell::Colour::clWindowText);
     QPalette p(face);
     p.setColor(QPalette::Window, face);
     p.setColor(QPalette::Button, face);
@@ -48,8 +49,8 @@ void applyClassicLook(QApplication& app) {
     app.setPalette(classicPalette());
     // The window's font for everything the application shows, the error
     // boxes included; no other face is loaded.
-    const form::Font& f = *form::kForm1.font;
-    QFont font(QString::fromUtf8(f.family.data(), qsizetype(f.family.size())));
+    const shell::Font& f = *shell::kForm1.font;
+    QFont font(toQString(f.family));
     font.setPixelSize(f.pixelSize);
     app.setFont(font);
 }

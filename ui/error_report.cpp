@@ -133,7 +133,7 @@ void cancelMouseCapture() {
 
 void showErrorReport(const QString& title, std::u16string_view message) {
     cancelMouseCapture();
-    const std::u16string text = calc::reportText(message);
+    const std::u16string text = shell::reportText(message);
     QPointer<QWidget> active = QApplication::activeWindow();
     QPointer<QWidget> focused = active ? active->focusWidget() : nullptr;
 

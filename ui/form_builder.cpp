@@ -9,39 +9,38 @@
 #include <limits>
 #include <vector>
 
-#include "accessible_text.h"
-#include "classic_colours.h"
-#include "form_description.h"
+#include "control_table.h"
 #include "group_box.h"
 #include "panel.h"
 #include "push_button.h"
+#include "qt_colour.h"
 #include "qt_text.h"
 
 namespace kalkulator {
 namespace {
 
-using form::Kind;
+using shell::Kind;
 
-QFont designedFont(const form::Font& f) {
+QFont designedFont(const shell::Font& f) {
     QFont font(toQString(f.family));
     font.setPixelSize(f.pixelSize);
     font.setBold(f.bold);
     return font;
 }
 
-QWidget* createControl(const form::Control& row, QWidget* parent) {
+QWidget* createControl(const shell::Control& row, QWidget* parent) {
     const QString caption = toQString(row.caption);
     switch (row.kind) {
         case Kind::Label: {
             auto* label = new QLabel(caption, parent);
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            label->setWordWrap(row.options & form::kWordWrap);
+            label->setWordWrap(row.options & shell::kWordWrap);
             label->setTextFormat(Qt::PlainText);
             return label;
         }
         case Kind::Button: {
             auto* button = new PushButton(caption, parent);
-            button->setWordWrap(row.options & form::kWordWrap);
+            button->setWordWrap(row.options & shell::kWordWrap);
             return button;
         }
         case Kind::SpeedButton: {
@@ -55,7 +54,7 @@ QWidget* createControl(const form::Control& row, QWidget* parent) {
             auto* edit = new QLineEdit(parent);
             // Operand texts have no length limit.
             edit->setMaxLength(std::numeric_limits<int>::max());
-            edit->setReadOnly(row.options & form::kReadOnly);
+            edit->setReadOnly(row.options & shell::kReadOnly);
             return edit;
         }
         case Kind::Panel: return new Panel(caption, parent);
@@ -83,29 +82,29 @@ QPalette::ColorRole textRole(Kind kind) {
     }
 }
 
-void applyColours(QWidget& w, const form::Control& row) {
-    if (row.colour == form::Colour::Default && !row.font) return;
+void applyColours(QWidget& w, const shell::Control& row) {
+    if (row.colour == shell::Colour::Default && !row.font) return;
     QPalette palette = w.palette();
-    if (row.colour != form::Colour::Default) {
-        palette.setColor(backgroundRole(row.kind), classicColour(row.colour));
+    if (row.colour != shell::Colour::Default) {
+        palette.setColor(backgroundRole(row.kind), toQColor(row.colour));
         // Labels and containers with a colour of their own paint it;
         // without one they show their parent's.
         if (backgroundRole(row.kind) == QPalette::Window) w.setAutoFillBackground(true);
     }
-    if (row.font) palette.setColor(textRole(row.kind), classicColour(row.font->colour));
+    if (row.font) palette.setColor(textRole(row.kind), toQColor(row.font->colour));
     w.setPalette(palette);
 }
 
 // The focus chain follows the tab numbers, containers entered in place.
 void orderFocus(const QHash<QString, QWidget*>& byName, std::string_view parent,
                 std::vector<QWidget*>& chain) {
-    std::vector<const form::Control*> rows;
-    for (const form::Control& c : form::controls())
+    std::vector<const shell::Control*> rows;
+    for (const shell::Control& c : shell::controls())
         if (c.parent == parent && c.tab >= 0) rows.push_back(&c);
-    std::stable_sort(rows.begin(), rows.end(), [](const form::Control* a, const form::Control* b) {
-        return a->tab < b->tab;
-    });
-    for (const form::Control* c : rows) {
+    std::stable_sort(
+        rows.begin(), rows.end(),
+        [](const shell::Control* a, const shell::Control* b) { return a->tab < b->tab; });
+    for (const shell::Control* c : rows) {
         QWidget* w = byName.value(toQString(c->name));
         if (w->focusPolicy() & Qt::TabFocus) chain.push_back(w);
         orderFocus(byName, c->name, chain);
@@ -115,15 +114,16 @@ void orderFocus(const QHash<QString, QWidget*>& byName, std::string_view parent,
 // Names and descriptions for assistive technology, and each field's label
 // as its buddy. The labels carry no mnemonic, so a buddy adds no shortcut.
 void describeForAssistiveTechnology(const QHash<QString, QWidget*>& byName) {
-    for (const accessible::Text& t : accessible::texts()) {
-        QWidget* w = byName.value(toQString(t.control));
+    for (const shell::Control& row : shell::controls()) {
+        QWidget* w = byName.value(toQString(row.name));
         Q_ASSERT(w);
-        w->setAccessibleName(toQString(t.name));
-        if (!t.description.empty()) w->setAccessibleDescription(toQString(t.description));
-        if (!t.buddy.empty()) {
+        const shell::Accessible& a = row.accessible;
+        w->setAccessibleName(toQString(a.name));
+        if (!a.description.empty()) w->setAccessibleDescription(toQString(a.description));
+        if (!a.buddy.empty()) {
             auto* label = qobject_cast<QLabel*>(w);
             Q_ASSERT(label);
-            label->setBuddy(byName.value(toQString(t.buddy)));
+            label->setBuddy(byName.value(toQString(a.buddy)));
         }
     }
 }
@@ -131,19 +131,19 @@ void describeForAssistiveTechnology(const QHash<QString, QWidget*>& byName) {
 }  // namespace
 
 void buildForm(QWidget& window) {
-    const form::Window& f = form::kForm1;
+    const shell::Window& f = shell::kForm1;
     window.setWindowTitle(toQString(f.caption));
     window.setFont(designedFont(*f.font));
     QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, classicColour(f.colour));
-    palette.setColor(QPalette::WindowText, classicColour(f.font->colour));
+    palette.setColor(QPalette::Window, toQColor(f.colour));
+    palette.setColor(QPalette::WindowText, toQColor(f.font->colour));
     window.setPalette(palette);
     window.setAutoFillBackground(true);
     window.resize(f.clientWidth, f.clientHeight);
     window.move(f.left, f.top);
 
     QHash<QString, QWidget*> byName;
-    for (const form::Control& row : form::controls()) {
+    for (const shell::Control& row : shell::controls()) {
         QWidget* parent = row.parent.empty() ? &window : byName.value(toQString(row.parent));
         Q_ASSERT(parent);
         QWidget* w = createControl(row, parent);
@@ -151,7 +151,7 @@ void buildForm(QWidget& window) {
         if (row.font) w->setFont(designedFont(*row.font));
         applyColours(*w, row);
         w->move(row.left, row.top);
-        const bool fitsCaption = row.kind == Kind::Label && !(row.options & form::kFixedSize);
+        const bool fitsCaption = row.kind == Kind::Label && !(row.options & shell::kFixedSize);
         if (fitsCaption)
             w->resize(w->sizeHint());
         else

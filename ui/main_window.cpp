@@ -8,9 +8,9 @@
 #include "command_table.h"
 #include "error_report.h"
 #include "form_builder.h"
-#include "handlers.h"
 #include "keypad_decimal.h"
 #include "qt_text.h"
+#include "run_command.h"
 
 namespace kalkulator {
 namespace {
@@ -45,50 +45,24 @@ private:
 
 using Handler = void (TForm1::*)();
 
-// The handler members by name, for binding each command row to its button.
-constexpr std::pair<std::string_view, Handler> kHandlers[] = {
-    {"Button1Click", &TForm1::Button1Click},
-    {"Button2Click", &TForm1::Button2Click},
-    {"Button3Click", &TForm1::Button3Click},
-    {"Button4Click", &TForm1::Button4Click},
-    {"Button5Click", &TForm1::Button5Click},
-    {"Button6Click", &TForm1::Button6Click},
-    {"Button7Click", &TForm1::Button7Click},
-    {"Button8Click", &TForm1::Button8Click},
-    {"Button9Click", &TForm1::Button9Click},
-    {"Button10Click", &TForm1::Button10Click},
-    {"Button11Click", &TForm1::Button11Click},
-    {"Button12Click", &TForm1::Button12Click},
-    {"Button13Click", &TForm1::Button13Click},
-    {"Button14Click", &TForm1::Button14Click},
-    {"Button15Click", &TForm1::Button15Click},
-    {"Button16Click", &TForm1::Button16Click},
-    {"Button17Click", &TForm1::Button17Click},
-    {"Button18Click", &TForm1::Button18Click},
-    {"Button19Click", &TForm1::Button19Click},
-    {"Button20Click", &TForm1::Button20Click},
-    {"Button21Click", &TForm1::Button21Click},
-    {"Button22Click", &TForm1::Button22Click},
-    {"Button23Click", &TForm1::Button23Click},
-    {"Button24Click", &TForm1::Button24Click},
-    {"Button25Click", &TForm1::Button25Click},
-    {"Button26Click", &TForm1::Button26Click},
-    {"SpeedButton1Click", &TForm1::SpeedButton1Click},
-    {"SpeedButton2Click", &TForm1::SpeedButton2Click},
-    {"SpeedButton3Click", &TForm1::SpeedButton3Click},
-    {"SpeedButton4Click", &TForm1::SpeedButton4Click},
-    {"SpeedButton5Click", &TForm1::SpeedButton5Click},
-    {"SpeedButton6Click", &TForm1::SpeedButton6Click},
-    {"SpeedButton7Click", &TForm1::SpeedButton7Click},
-    {"SpeedButton8Click", &TForm1::SpeedButton8Click},
-    {"SpeedButton9Click", &TForm1::SpeedButton9Click},
+// The click handlers in the order of calc::kCommands: a button's row names
+// its command, and the command's place here names the handler its clicks
+// reach.
+constexpr Handler kHandlers[] = {
+    &TForm1::Button1Click,      &TForm1::Button2Click,      &TForm1::Button3Click,
+    &TForm1::Button4Click,      &TForm1::Button5Click,      &TForm1::Button6Click,
+    &TForm1::Button7Click,      &TForm1::Button8Click,      &TForm1::Button9Click,
+    &TForm1::Button10Click,     &TForm1::Button11Click,     &TForm1::Button12Click,
+    &TForm1::Button13Click,     &TForm1::Button14Click,     &TForm1::Button15Click,
+    &TForm1::Button16Click,     &TForm1::Button17Click,     &TForm1::Button18Click,
+    &TForm1::Button19Click,     &TForm1::Button20Click,     &TForm1::Button21Click,
+    &TForm1::Button22Click,     &TForm1::Button23Click,     &TForm1::Button24Click,
+    &TForm1::Button25Click,     &TForm1::Button26Click,     &TForm1::SpeedButton1Click,
+    &TForm1::SpeedButton2Click, &TForm1::SpeedButton3Click, &TForm1::SpeedButton4Click,
+    &TForm1::SpeedButton5Click, &TForm1::SpeedButton6Click, &TForm1::SpeedButton7Click,
+    &TForm1::SpeedButton8Click, &TForm1::SpeedButton9Click,
 };
-
-Handler handlerNamed(std::string_view name) {
-    for (const auto& [handlerName, handler] : kHandlers)
-        if (handlerName == name) return handler;
-    return nullptr;
-}
+static_assert(std::size(kHandlers) == calc::kCommands.size(), "one handler per command");
 
 }  // namespace
 
@@ -103,18 +77,18 @@ TForm1::TForm1(const DecimalSeparator& separator, QWidget* parent)
     typeSeparatorFromKeypad({Skladnik1, Skladnik2, Skladnik3}, separator_);
 }
 
-void TForm1::run(std::string_view button) {
-    const calc::Command* command = calc::findCommand(button);
-    assert(command);
+void TForm1::run(const calc::Command& command) {
     CommandFields fields({Skladnik1, Skladnik2, Skladnik3}, *Wynik);
-    calc::runCommand(*command, fields, separator_.current());
+    calc::runCommand(command, fields, separator_.current());
 }
 
 void TForm1::bindButtons() {
-    for (const calc::Command& command : calc::kCommands) {
-        auto* button = findChild<QAbstractButton*>(toQString(command.button));
-        const Handler handler = handlerNamed(command.handler);
-        assert(button && handler);
+    for (const shell::Control& row : shell::controls()) {
+        if (!row.command) continue;
+        auto* button = findChild<QAbstractButton*>(toQString(row.name));
+        const auto index = static_cast<std::size_t>(row.command - calc::kCommands.data());
+        assert(button && index < std::size(kHandlers));
+        const Handler handler = kHandlers[index];
         // The click is delivered by Qt's signal code, which must not be
         // unwound through: an escaping error is handed to the event guard.
         connect(button, &QAbstractButton::clicked, this, [this, handler] {

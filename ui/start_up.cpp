@@ -4,7 +4,10 @@
 #include <dlfcn.h>
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
+#include <algorithm>
 
 #include "application.h"
 #include "error_report.h"
@@ -68,6 +71,14 @@ QString applicationErrorText(const QString& kind, const QString& module, std::ui
              message, stop);
 }
 
+QRect placedInside(const QRect& designed, const QRect& area) {
+    if (area.isEmpty() || area.contains(designed)) return designed;
+    const QSize size = designed.size().boundedTo(area.size());
+    const int x = std::clamp(designed.x(), area.left(), area.right() + 1 - size.width());
+    const int y = std::clamp(designed.y(), area.top(), area.bottom() + 1 - size.height());
+    return {QPoint(x, y), size};
+}
+
 int runMainWindow(Application& app, const std::function<std::unique_ptr<QWidget>()>& createWindow) {
     std::unique_ptr<QWidget> window;
     try {
@@ -77,6 +88,19 @@ int runMainWindow(Application& app, const std::function<std::unique_ptr<QWidget>
         return 1;
     }
     installStartupProbe(*window);
+    const QScreen* screen = QGuiApplication::screenAt(window->geometry().center());
+    if (!screen) screen = window->screen();
+    if (screen) {
+        // Under a scale factor the area and the window are both rounded to
+        // whole device pixels on their own, which can add up to a pixel or
+        // two beyond the edge: two logical pixels less leave room for that.
+        const int rounding = screen->devicePixelRatio() == 1.0 ? 0 : 2;
+        const QRect area = screen->availableGeometry().adjusted(0, 0, -rounding, -rounding);
+        const QRect placed = placedInside(window->geometry(), area);
+        // Moved as designed: the frame's corner, like the designed position.
+        if (placed.size() != window->size()) window->resize(placed.size());
+        if (placed.topLeft() != window->pos()) window->move(placed.topLeft());
+    }
     window->show();
     app.exec();
     return 0;

@@ -4,8 +4,7 @@
 
 #include <string>
 
-#include "accessible_text.h"
-#include "form_description.h"
+#include "control_table.h"
 #include "wide_text.h"
 
 namespace kalkulator::win {
@@ -27,10 +26,9 @@ HRESULT AccessibleAnnotations::annotate(const std::vector<HWND>& controls) {
             return created;
         }
     }
-    const auto rows = form::controls();
+    const auto rows = shell::controls();
     for (std::size_t i = 0; i < rows.size() && i < controls.size(); ++i) {
-        const accessible::Text* text = accessible::findText(rows[i].name);
-        if (!text) continue;
+        const shell::Accessible* text = &rows[i].accessible;
         const std::wstring name = wide(text->name);
         HRESULT hr = services_->SetHwndPropStr(controls[i], OBJID_CLIENT, CHILDID_SELF,
                                                PROPID_ACC_NAME, name.c_str());

@@ -19,7 +19,7 @@ public:
     AccessibleAnnotations(const AccessibleAnnotations&) = delete;
     AccessibleAnnotations& operator=(const AccessibleAnnotations&) = delete;
 
-    // `controls` is parallel to form::controls(). COM must be initialised on
+    // `controls` is parallel to shell::controls(). COM must be initialised on
     // this thread. S_OK, or the failure of the annotation service.
     HRESULT annotate(const std::vector<HWND>& controls);
     // Removes every annotation made; done before the controls go.

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "form_description.h"
+#include "control_table.h"
 
 namespace kalkulator::win {
 
@@ -23,9 +23,9 @@ public:
     static bool systemHighContrast();
 
     bool highContrast() const { return highContrast_; }
-    COLORREF colour(form::Colour colour) const;
+    COLORREF colour(shell::Colour colour) const;
     // A brush of that colour, owned by the scheme.
-    HBRUSH brush(form::Colour colour) const;
+    HBRUSH brush(shell::Colour colour) const;
 
 private:
     bool highContrast_;

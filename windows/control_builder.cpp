@@ -5,15 +5,15 @@
 #include <string>
 
 #include "container.h"
+#include "control_table.h"
 #include "dpi_scale.h"
-#include "form_description.h"
 #include "speed_button.h"
 #include "wide_text.h"
 
 namespace kalkulator::win {
 namespace {
 
-using form::Kind;
+using shell::Kind;
 
 struct WindowKind {
     const wchar_t* windowClass;
@@ -21,8 +21,8 @@ struct WindowKind {
     DWORD exStyle;
 };
 
-WindowKind windowKind(const form::Control& row) {
-    const bool wrap = row.options & form::kWordWrap;
+WindowKind windowKind(const shell::Control& row) {
+    const bool wrap = row.options & shell::kWordWrap;
     switch (row.kind) {
         case Kind::Label:
             return {L"STATIC", DWORD(SS_NOPREFIX | (wrap ? SS_LEFT : SS_LEFTNOWORDWRAP)), 0};
@@ -30,24 +30,24 @@ WindowKind windowKind(const form::Control& row) {
         case Kind::Button: return {L"BUTTON", DWORD(BS_PUSHBUTTON | (wrap ? BS_MULTILINE : 0)), 0};
         case Kind::SpeedButton: return {L"BUTTON", BS_PUSHBUTTON, 0};
         case Kind::Edit:
-            return {
-                L"EDIT",
-                DWORD(ES_LEFT | ES_AUTOHSCROLL | (row.options & form::kReadOnly ? ES_READONLY : 0)),
-                WS_EX_CLIENTEDGE};
+            return {L"EDIT",
+                    DWORD(ES_LEFT | ES_AUTOHSCROLL |
+                          (row.options & shell::kReadOnly ? ES_READONLY : 0)),
+                    WS_EX_CLIENTEDGE};
         case Kind::Panel: return {kPanelClass, WS_CLIPCHILDREN, WS_EX_CONTROLPARENT};
         case Kind::GroupBox: return {L"BUTTON", BS_GROUPBOX | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT};
     }
     return {L"STATIC", 0, 0};
 }
 
-bool takesFocus(const form::Control& row) {
+bool takesFocus(const shell::Control& row) {
     return row.tab >= 0 && (row.kind == Kind::Button || row.kind == Kind::Edit);
 }
 
 // The first focusable control among its siblings starts their group: the
 // arrow keys move within a parent's children, never beyond.
-bool startsGroup(const form::Control& row) {
-    for (const form::Control& other : form::controls()) {
+bool startsGroup(const shell::Control& row) {
+    for (const shell::Control& other : shell::controls()) {
         if (&other == &row) return row.tab >= 0;
         if (other.parent == row.parent && other.tab >= 0) return false;
     }
@@ -55,7 +55,7 @@ bool startsGroup(const form::Control& row) {
 }
 
 std::size_t indexOf(std::string_view name) {
-    const auto rows = form::controls();
+    const auto rows = shell::controls();
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (rows[i].name == name) return i;
     return rows.size();
@@ -63,12 +63,17 @@ std::size_t indexOf(std::string_view name) {
 
 }  // namespace
 
+const shell::Control* controlNamed(std::string_view name) {
+    const std::size_t i = indexOf(name);
+    return i < shell::controls().size() ? &shell::controls()[i] : nullptr;
+}
+
 std::vector<HWND> buildControls(HWND window, HINSTANCE instance) {
-    const auto rows = form::controls();
+    const auto rows = shell::controls();
     std::vector<HWND> controls;
     controls.reserve(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const form::Control& row = rows[i];
+        const shell::Control& row = rows[i];
         const WindowKind kind = windowKind(row);
         HWND parent = window;
         if (!row.parent.empty()) {
@@ -91,6 +96,17 @@ std::vector<HWND> buildControls(HWND window, HINSTANCE instance) {
         if (row.kind == Kind::GroupBox) makeContainerGroupBox(control);
         controls.push_back(control);
     }
+    // A label names the field right after it in the stacking order: that is
+    // how Windows' accessibility finds a field's label. Labels take no focus,
+    // so the focus order among the other controls stays the table's.
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].kind != Kind::Label || rows[i].accessible.buddy.empty()) continue;
+        HWND field = controls[indexOf(rows[i].accessible.buddy)];
+        HWND before = GetWindow(field, GW_HWNDPREV);
+        if (before == controls[i]) continue;
+        SetWindowPos(controls[i], before ? before : HWND_TOP, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
     return controls;
 }
 
@@ -109,13 +125,13 @@ SIZE captionExtent(HWND control, HFONT font) {
 }
 
 void placeControls(const std::vector<HWND>& controls, const DesignedFonts& fonts, UINT dpi) {
-    const auto rows = form::controls();
+    const auto rows = shell::controls();
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const form::Control& row = rows[i];
+        const shell::Control& row = rows[i];
         HFONT font = fonts.font(row.font);
         SendMessageW(controls[i], WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         SIZE size{scaled(row.width, dpi), scaled(row.height, dpi)};
-        if (row.kind == Kind::Label && !(row.options & form::kFixedSize))
+        if (row.kind == Kind::Label && !(row.options & shell::kFixedSize))
             size = captionExtent(controls[i], font);
         SetWindowPos(controls[i], nullptr, scaled(row.left, dpi), scaled(row.top, dpi), size.cx,
                      size.cy, SWP_NOZORDER | SWP_NOACTIVATE);

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "control_table.h"
 #include "designed_fonts.h"
 
 namespace kalkulator::win {
@@ -12,9 +13,13 @@ namespace kalkulator::win {
 // keyboard rules send for Enter and Esc.
 constexpr int kFirstControlId = 100;
 
+// The row of the control of that name, or null.
+const shell::Control* controlNamed(std::string_view name);
+
 // Creates every control of the window's description as a child of `window`
-// (or of its container), in row order, which is also the focus order among
-// siblings. The result is parallel to form::controls().
+// (or of its container), in row order, which is also the stacking and focus
+// order among siblings, except that a label naming a field is stacked right
+// before that field. The result is parallel to shell::controls().
 std::vector<HWND> buildControls(HWND window, HINSTANCE instance);
 
 // Places and sizes every control and sets its font for `dpi`. A label

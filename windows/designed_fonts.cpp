@@ -13,7 +13,7 @@ void DesignedFonts::release() {
     fonts_.clear();
 }
 
-LOGFONTW DesignedFonts::logicalFont(const form::Font& font, bool ownFont, UINT dpi) {
+LOGFONTW DesignedFonts::logicalFont(const shell::Font& font, bool ownFont, UINT dpi) {
     LOGFONTW f{};
     // Negative: the character height without internal leading, as designed.
     f.lfHeight = -scaled(font.pixelSize, dpi);
@@ -32,9 +32,9 @@ LOGFONTW DesignedFonts::logicalFont(const form::Font& font, bool ownFont, UINT d
 
 void DesignedFonts::make(UINT dpi) {
     release();
-    const LOGFONTW window = logicalFont(*form::kForm1.font, false, dpi);
+    const LOGFONTW window = logicalFont(*shell::kForm1.font, false, dpi);
     fonts_.emplace_back(nullptr, CreateFontIndirectW(&window));
-    for (const form::Control& row : form::controls()) {
+    for (const shell::Control& row : shell::controls()) {
         const bool made = std::any_of(fonts_.begin(), fonts_.end(),
                                       [&](const auto& entry) { return entry.first == row.font; });
         if (!row.font || made) continue;
@@ -43,7 +43,7 @@ void DesignedFonts::make(UINT dpi) {
     }
 }
 
-HFONT DesignedFonts::font(const form::Font* own) const {
+HFONT DesignedFonts::font(const shell::Font* own) const {
     for (const auto& [row, font] : fonts_)
         if (row == own) return font;
     return fonts_.empty() ? nullptr : fonts_.front().second;

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "form_description.h"
+#include "control_table.h"
 
 namespace kalkulator::win {
 
@@ -21,14 +21,14 @@ public:
     // Makes every font afresh for `dpi`; the previous ones are deleted.
     void make(UINT dpi);
     // A control's font: its own, or for nullptr the window's.
-    HFONT font(const form::Font* own) const;
+    HFONT font(const shell::Font* own) const;
 
     // What a font of the window's description asks Windows for.
-    static LOGFONTW logicalFont(const form::Font& font, bool ownFont, UINT dpi);
+    static LOGFONTW logicalFont(const shell::Font& font, bool ownFont, UINT dpi);
 
 private:
     void release();
-    std::vector<std::pair<const form::Font*, HFONT>> fonts_;
+    std::vector<std::pair<const shell::Font*, HFONT>> fonts_;
 };
 
 }  // namespace kalkulator::win

@@ -39,7 +39,7 @@ void showErrorReport(HWND owner, std::u16string_view title, std::u16string_view 
     std::erase(disabled, owner);
     for (HWND window : disabled) EnableWindow(window, FALSE);
 
-    const std::wstring text = wide(calc::reportText(message));
+    const std::wstring text = wide(shell::reportText(message));
     const std::wstring caption = wide(title);
     MessageBoxW(owner, text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
 

@@ -8,7 +8,7 @@
 #include "control_builder.h"
 #include "dpi_scale.h"
 #include "error_report.h"
-#include "handlers.h"
+#include "run_command.h"
 #include "wide_text.h"
 
 namespace kalkulator::win {
@@ -42,55 +42,29 @@ private:
 
 using Handler = void (TForm1::*)();
 
-// The handler members by name, for binding each command row to its button.
-constexpr std::pair<std::string_view, Handler> kHandlers[] = {
-    {"Button1Click", &TForm1::Button1Click},
-    {"Button2Click", &TForm1::Button2Click},
-    {"Button3Click", &TForm1::Button3Click},
-    {"Button4Click", &TForm1::Button4Click},
-    {"Button5Click", &TForm1::Button5Click},
-    {"Button6Click", &TForm1::Button6Click},
-    {"Button7Click", &TForm1::Button7Click},
-    {"Button8Click", &TForm1::Button8Click},
-    {"Button9Click", &TForm1::Button9Click},
-    {"Button10Click", &TForm1::Button10Click},
-    {"Button11Click", &TForm1::Button11Click},
-    {"Button12Click", &TForm1::Button12Click},
-    {"Button13Click", &TForm1::Button13Click},
-    {"Button14Click", &TForm1::Button14Click},
-    {"Button15Click", &TForm1::Button15Click},
-    {"Button16Click", &TForm1::Button16Click},
-    {"Button17Click", &TForm1::Button17Click},
-    {"Button18Click", &TForm1::Button18Click},
-    {"Button19Click", &TForm1::Button19Click},
-    {"Button20Click", &TForm1::Button20Click},
-    {"Button21Click", &TForm1::Button21Click},
-    {"Button22Click", &TForm1::Button22Click},
-    {"Button23Click", &TForm1::Button23Click},
-    {"Button24Click", &TForm1::Button24Click},
-    {"Button25Click", &TForm1::Button25Click},
-    {"Button26Click", &TForm1::Button26Click},
-    {"SpeedButton1Click", &TForm1::SpeedButton1Click},
-    {"SpeedButton2Click", &TForm1::SpeedButton2Click},
-    {"SpeedButton3Click", &TForm1::SpeedButton3Click},
-    {"SpeedButton4Click", &TForm1::SpeedButton4Click},
-    {"SpeedButton5Click", &TForm1::SpeedButton5Click},
-    {"SpeedButton6Click", &TForm1::SpeedButton6Click},
-    {"SpeedButton7Click", &TForm1::SpeedButton7Click},
-    {"SpeedButton8Click", &TForm1::SpeedButton8Click},
-    {"SpeedButton9Click", &TForm1::SpeedButton9Click},
+// The click handlers in the order of calc::kCommands: a button's row names
+// its command, and the command's place here names the handler its clicks
+// reach.
+constexpr Handler kHandlers[] = {
+    &TForm1::Button1Click,      &TForm1::Button2Click,      &TForm1::Button3Click,
+    &TForm1::Button4Click,      &TForm1::Button5Click,      &TForm1::Button6Click,
+    &TForm1::Button7Click,      &TForm1::Button8Click,      &TForm1::Button9Click,
+    &TForm1::Button10Click,     &TForm1::Button11Click,     &TForm1::Button12Click,
+    &TForm1::Button13Click,     &TForm1::Button14Click,     &TForm1::Button15Click,
+    &TForm1::Button16Click,     &TForm1::Button17Click,     &TForm1::Button18Click,
+    &TForm1::Button19Click,     &TForm1::Button20Click,     &TForm1::Button21Click,
+    &TForm1::Button22Click,     &TForm1::Button23Click,     &TForm1::Button24Click,
+    &TForm1::Button25Click,     &TForm1::Button26Click,     &TForm1::SpeedButton1Click,
+    &TForm1::SpeedButton2Click, &TForm1::SpeedButton3Click, &TForm1::SpeedButton4Click,
+    &TForm1::SpeedButton5Click, &TForm1::SpeedButton6Click, &TForm1::SpeedButton7Click,
+    &TForm1::SpeedButton8Click, &TForm1::SpeedButton9Click,
 };
-
-Handler handlerNamed(std::string_view name) {
-    for (const auto& [handlerName, handler] : kHandlers)
-        if (handlerName == name) return handler;
-    return nullptr;
-}
+static_assert(std::size(kHandlers) == calc::kCommands.size(), "one handler per command");
 
 // The outer rectangle of a window whose client area has the designed size
 // at `dpi`, placed at the designed position.
 RECT designedFrame(UINT dpi) {
-    const form::Window& w = form::kForm1;
+    const shell::Window& w = shell::kForm1;
     RECT r{0, 0, scaled(w.clientWidth, dpi), scaled(w.clientHeight, dpi)};
     AdjustWindowRectExForDpi(&r, kStyle, FALSE, kExStyle, dpi);
     OffsetRect(&r, scaled(w.left, dpi) - r.left, scaled(w.top, dpi) - r.top);
@@ -117,7 +91,7 @@ TForm1::TForm1(HINSTANCE instance, Form1Settings settings) : settings_(std::move
     readSettings();
     const UINT systemDpi = GetDpiForSystem();
     const RECT frame = designedFrame(systemDpi);
-    const std::wstring caption = wide(form::kForm1.caption);
+    const std::wstring caption = wide(shell::kForm1.caption);
     window_ = CreateWindowExW(kExStyle, kClassName, caption.c_str(), kStyle, frame.left, frame.top,
                               frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
                               instance, this);
@@ -133,7 +107,7 @@ TForm1::TForm1(HINSTANCE instance, Form1Settings settings) : settings_(std::move
     applyDpi(dpi_);
     // Without the annotation service the controls keep the names Windows
     // gives them from their captions; the window works all the same.
-    annotations_.annotate(controls_);
+    annotated_ = annotations_.annotate(controls_);
 }
 
 TForm1::~TForm1() {
@@ -145,34 +119,30 @@ TForm1::~TForm1() {
 }
 
 HWND TForm1::control(std::string_view name) const {
-    const auto rows = form::controls();
+    const auto rows = shell::controls();
     for (std::size_t i = 0; i < rows.size() && i < controls_.size(); ++i)
         if (rows[i].name == name) return controls_[i];
     return nullptr;
 }
 
-const form::Control* TForm1::rowOf(HWND control) const {
+const shell::Control* TForm1::rowOf(HWND control) const {
     for (std::size_t i = 0; i < controls_.size(); ++i)
-        if (controls_[i] == control) return &form::controls()[i];
+        if (controls_[i] == control) return &shell::controls()[i];
     return nullptr;
 }
 
-void TForm1::run(std::string_view button) {
-    const calc::Command* command = calc::findCommand(button);
-    assert(command);
+void TForm1::run(const calc::Command& command) {
     CommandFields fields({control("Skladnik1"), control("Skladnik2"), control("Skladnik3")},
                          control("Wynik"));
-    calc::runCommand(*command, fields, separator_);
+    calc::runCommand(command, fields, separator_);
 }
 
 void TForm1::clicked(HWND button) {
-    const form::Control* row = rowOf(button);
-    if (!row || (row->kind != form::Kind::Button && row->kind != form::Kind::SpeedButton)) return;
-    const calc::Command* command = calc::findCommand(row->name);
-    if (!command) return;
-    const Handler handler = handlerNamed(command->handler);
-    assert(handler);
-    (this->*handler)();
+    const shell::Control* row = rowOf(button);
+    if (!row || !row->command) return;
+    const auto index = static_cast<std::size_t>(row->command - calc::kCommands.data());
+    assert(index < std::size(kHandlers));
+    (this->*kHandlers[index])();
 }
 
 void TForm1::report(const std::exception_ptr& error) {
@@ -194,19 +164,19 @@ void TForm1::applyDpi(UINT dpi) {
     RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
-form::Colour TForm1::backgroundOf(const form::Control& row) const {
-    if (row.colour != form::Colour::Default) return row.colour;
-    if (row.parent.empty()) return form::kForm1.colour;
-    const form::Control* parent = form::findControl(row.parent);
-    return parent ? backgroundOf(*parent) : form::kForm1.colour;
+shell::Colour TForm1::backgroundOf(const shell::Control& row) const {
+    if (row.colour != shell::Colour::Default) return row.colour;
+    if (row.parent.empty()) return shell::kForm1.colour;
+    const shell::Control* parent = controlNamed(row.parent);
+    return parent ? backgroundOf(*parent) : shell::kForm1.colour;
 }
 
 LRESULT TForm1::controlColours(UINT message, WPARAM wParam, LPARAM lParam) {
-    const form::Control* row = rowOf(reinterpret_cast<HWND>(lParam));
+    const shell::Control* row = rowOf(reinterpret_cast<HWND>(lParam));
     if (colours_->highContrast() || !row) return DefWindowProcW(window_, message, wParam, lParam);
     const auto dc = reinterpret_cast<HDC>(wParam);
-    const form::Font& font = row->font ? *row->font : *form::kForm1.font;
-    const form::Colour background = backgroundOf(*row);
+    const shell::Font& font = row->font ? *row->font : *shell::kForm1.font;
+    const shell::Colour background = backgroundOf(*row);
     SetTextColor(dc, colours_->colour(font.colour));
     SetBkColor(dc, colours_->colour(background));
     return reinterpret_cast<LRESULT>(colours_->brush(background));
@@ -235,7 +205,7 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             GetClientRect(window_, &r);
             FillRect(reinterpret_cast<HDC>(wParam), &r,
                      colours_->highContrast() ? GetSysColorBrush(COLOR_BTNFACE)
-                                              : colours_->brush(form::kForm1.colour));
+                                              : colours_->brush(shell::kForm1.colour));
             return 1;
         }
         case WM_ACTIVATE:

@@ -11,21 +11,21 @@ namespace {
 bool held(int key) { return GetKeyState(key) < 0; }
 
 bool isPushButton(const TForm1& form, HWND window) {
-    const form::Control* row = form.rowOf(window);
-    return row && row->kind == form::Kind::Button;
+    const shell::Control* row = form.rowOf(window);
+    return row && row->kind == shell::Kind::Button;
 }
 
 // The children of `from`'s parent that can hold the focus, in focus order.
 std::vector<HWND> focusableSiblings(const TForm1& form, HWND from) {
-    const form::Control* self = form.rowOf(from);
-    std::vector<const form::Control*> rows;
-    for (const form::Control& c : form::controls())
+    const shell::Control* self = form.rowOf(from);
+    std::vector<const shell::Control*> rows;
+    for (const shell::Control& c : shell::controls())
         if (c.parent == self->parent && c.tab >= 0) rows.push_back(&c);
-    std::stable_sort(rows.begin(), rows.end(), [](const form::Control* a, const form::Control* b) {
-        return a->tab < b->tab;
-    });
+    std::stable_sort(
+        rows.begin(), rows.end(),
+        [](const shell::Control* a, const shell::Control* b) { return a->tab < b->tab; });
     std::vector<HWND> siblings;
-    for (const form::Control* c : rows) {
+    for (const shell::Control* c : rows) {
         HWND w = form.control(c->name);
         if (w == from || (IsWindowEnabled(w) && IsWindowVisible(w))) siblings.push_back(w);
     }

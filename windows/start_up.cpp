@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <typeinfo>
 
+#include "application_title.h"
 #include "decimal_separator.h"
 #include "error_report.h"
 #include "errors.h"
 #include "keyboard_rules.h"
-#include "title_rule.h"
 #include "wide_text.h"
 
 namespace kalkulator::win {
@@ -56,7 +56,7 @@ std::u16string moduleFileName(HMODULE module) {
 
 Form1Settings applicationSettings() {
     Form1Settings settings;
-    settings.title = applicationTitle(moduleFileName());
+    settings.title = shell::applicationTitle(moduleFileName());
     settings.decimalSeparator = calc::localeDecimalSeparator;
     return settings;
 }

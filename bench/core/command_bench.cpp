@@ -7,9 +7,9 @@
 #include <string>
 
 #include "command_table.h"
-#include "handlers.h"
 #include "keep.h"
 #include "registry.h"
+#include "run_command.h"
 
 namespace bench {
 namespace {

@@ -9,6 +9,7 @@
 #include "conversions.h"
 #include "errors.h"
 #include "keep.h"
+#include "long_double_view.h"
 #include "registry.h"
 
 namespace bench {
@@ -34,7 +35,7 @@ Outcome convert(const std::u16string& text) {
     const char16_t* p = text.data();
     keep(p);
     try {
-        long double v = calc::textToReal({p, text.size()}, u',').value();
+        long double v = testsupport::toLongDouble(calc::textToReal({p, text.size()}, u','));
         keep(v);
         std::memcpy(out.bits, &v, sizeof out.bits);
     } catch (const calc::EConvertError& e) {

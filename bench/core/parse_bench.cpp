@@ -8,6 +8,7 @@
 
 #include "conversions.h"
 #include "keep.h"
+#include "long_double_view.h"
 #include "operands.h"
 #include "registry.h"
 
@@ -20,7 +21,7 @@ bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 long double ours(const std::u16string& text) {
     const char16_t* p = text.data();
     keep(p);
-    long double v = calc::textToReal({p, text.size()}, u',').value();
+    long double v = testsupport::toLongDouble(calc::textToReal({p, text.size()}, u','));
     keep(v);
     return v;
 }

@@ -13,8 +13,8 @@
 #include "command_table.h"
 #include "decimal_separator_source.h"
 #include "fp_environment.h"
-#include "handlers.h"
 #include "main_window.h"
+#include "run_command.h"
 
 namespace {
 

@@ -14,13 +14,10 @@ for p in "$stamp" "${programs[@]}"; do
   [ -x "$p" ] || { echo "no $p: configure with -DKALKULATOR_BENCHMARKS=ON and build" >&2; exit 1; }
 done
 
-if [ -z "${KALKULATOR_COMPARE_XVFB:-}" ]; then
-  command -v xvfb-run >/dev/null || { echo "xvfb-run is missing (package xvfb)" >&2; exit 1; }
-  exec env KALKULATOR_COMPARE_XVFB=1 xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" "$0" "$@"
-fi
-
+source tools/xvfb.sh
+xvfb_start 1280x1024x24 -dpi 96
 log=$(mktemp)
-trap 'rm -f "$log"' EXIT
+trap 'rm -f "$log"; xvfb_stop' EXIT
 
 # One start: prints "<ms from exec to first paint> <resident KiB>".
 measure() {

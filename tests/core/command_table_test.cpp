@@ -6,7 +6,7 @@
 #include <string>
 
 #include "errors.h"
-#include "handlers.h"
+#include "run_command.h"
 
 namespace {
 

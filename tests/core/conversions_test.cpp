@@ -7,6 +7,8 @@
 
 #include "errors.h"
 #include "fp_environment.h"
+#include "fp_environment_fixture.h"
+#include "long_double_view.h"
 #include "utf16.h"
 
 namespace {
@@ -30,8 +32,9 @@ void checkReal(const RealCase& c) {
     SCOPED_TRACE("text '" + show(c.text) + "'");
     try {
         const Extended v = calc::textToReal(c.text, c.separator);
-        ASSERT_TRUE(c.value.has_value()) << "accepted as " << static_cast<double>(v.value());
-        EXPECT_EQ(v.value(), *c.value);
+        ASSERT_TRUE(c.value.has_value())
+            << "accepted as " << static_cast<double>(testsupport::toLongDouble(v));
+        EXPECT_EQ(testsupport::toLongDouble(v), *c.value);
         EXPECT_EQ(v.signBit(), __builtin_signbit(*c.value) != 0);
     } catch (const calc::EConvertError& e) {
         EXPECT_FALSE(c.value.has_value()) << "rejected";
@@ -42,8 +45,10 @@ void checkReal(const RealCase& c) {
 
 std::u16string repeat(char16_t c, std::size_t n) { return std::u16string(n, c); }
 
-TEST(TextToReal, AcceptsExactlyTheGrammar) {
-    calc::setFloatingPointEnvironment();
+using TextToReal = calc_test::InProgramFpEnvironment;
+using TextToInteger = calc_test::InProgramFpEnvironment;
+
+TEST_F(TextToReal, AcceptsExactlyTheGrammar) {
     const std::optional<long double> fails;
     const RealCase cases[] = {
         {u"", '.', fails},
@@ -97,7 +102,7 @@ TEST(TextToReal, AcceptsExactlyTheGrammar) {
 }
 
 // Built from bits: the nearest extended values, not the compiler's reading.
-TEST(TextToReal, GivesTheNearestExtendedForShortTexts) {
+TEST_F(TextToReal, GivesTheNearestExtendedForShortTexts) {
     const Extended tenth = calc::textToReal(u"0.1", '.');
     EXPECT_EQ(tenth.biasedExponent(), 16379);
     EXPECT_EQ(tenth.significand(), 0xCCCCCCCCCCCCCCCDu);
@@ -106,7 +111,8 @@ TEST(TextToReal, GivesTheNearestExtendedForShortTexts) {
     EXPECT_EQ(third.biasedExponent(), 16381);
     EXPECT_EQ(third.significand(), 0xAAAAAAAAAAAAAAA9u);
     // 19 nines fit the integer register exactly; 2^64 - 1 is the largest that does.
-    EXPECT_EQ(calc::textToReal(u"9999999999999999999", '.').value(), 9999999999999999999.0L);
+    EXPECT_EQ(testsupport::toLongDouble(calc::textToReal(u"9999999999999999999", '.')),
+              9999999999999999999.0L);
     EXPECT_EQ(calc::textToReal(u"18446744073709551615", '.').significand(), ~0ull);
     // Past 2^64 the digit steps round: 2^64 + 1 is a tie and goes to the even
     // 2^64, while 2^64 + 4 is held exactly.
@@ -118,17 +124,17 @@ TEST(TextToReal, GivesTheNearestExtendedForShortTexts) {
     EXPECT_EQ(held.biasedExponent(), 16383 + 64);
 }
 
-TEST(TextToReal, UnderflowsGraduallyWithoutFailing) {
+TEST_F(TextToReal, UnderflowsGraduallyWithoutFailing) {
     const Extended tiny = calc::textToReal(u"1E-4950", '.');
     EXPECT_EQ(tiny.biasedExponent(), 0);
     EXPECT_NE(tiny.significand(), 0u);
     EXPECT_TRUE(calc::floatingPointEnvironmentClean());
 }
 
-TEST(TextToReal, ReadsEveryDigitOfALongText) {
+TEST_F(TextToReal, ReadsEveryDigitOfALongText) {
     // A million digits that overflow as a whole, and a million zeros.
     EXPECT_THROW(calc::textToReal(repeat(u'9', 1000000), '.'), calc::EConvertError);
-    EXPECT_EQ(calc::textToReal(u"." + repeat(u'0', 1000000), '.').value(), 0.0L);
+    EXPECT_EQ(testsupport::toLongDouble(calc::textToReal(u"." + repeat(u'0', 1000000), '.')), 0.0L);
     EXPECT_TRUE(calc::floatingPointEnvironmentClean());
 }
 
@@ -137,7 +143,7 @@ struct IntegerCase {
     std::optional<std::int32_t> value;
 };
 
-TEST(TextToInteger, AcceptsExactlyTheGrammarAndRange) {
+TEST_F(TextToInteger, AcceptsExactlyTheGrammarAndRange) {
     const std::optional<std::int32_t> fails;
     const IntegerCase cases[] = {
         {u"", fails},

@@ -19,10 +19,10 @@ using calc::Extended;
 
 // The loop as written: exponent times, base * accumulator in extended
 // precision, rounded to double; nullopt where a rounding overflows.
-// Returns the accumulator after every step, so one run answers every
-// exponent up to `steps`.
+// Returns the accumulator after every step from `keepFrom` on (element 0 is
+// step `keepFrom`), so one run answers every exponent up to `steps`.
 inline std::vector<std::optional<double>> literalLoop(std::int32_t base, std::int64_t steps,
-                                                      std::int64_t keepFrom = 0) {
+                                                      std::int64_t keepFrom = 1) {
     std::vector<std::optional<double>> after;
     double accumulator = 1;
     for (std::int64_t i = 1; i <= steps; ++i) {
@@ -49,6 +49,16 @@ inline std::optional<double> potega(std::int64_t base, std::int64_t exponent) {
     } catch (const calc::EOverflow&) {
         return std::nullopt;
     }
+}
+
+// Both overflow, or both give the same bits.
+inline bool sameBits(std::optional<double> fast, std::optional<double> loop) {
+    return fast.has_value() == loop.has_value() &&
+           (!loop || std::bit_cast<std::uint64_t>(*fast) == std::bit_cast<std::uint64_t>(*loop));
+}
+
+inline std::string shown(std::optional<double> v) {
+    return v ? testing::PrintToString(*v) : std::string("EOverflow");
 }
 
 inline void expectSame(std::optional<double> fast, std::optional<double> loop) {

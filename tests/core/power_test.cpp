@@ -1,10 +1,12 @@
+#include "fp_environment_fixture.h"
 #include "power_loop.h"
 
 namespace {
 
 using namespace power_test;
+using Potega = calc_test::InProgramFpEnvironment;
 
-TEST(Potega, MatchesTheLiteralLoopBitForBit) {
+TEST_F(Potega, MatchesTheLiteralLoopBitForBit) {
     for (std::int32_t base = -40; base <= 40; ++base) {
         const auto loop = literalLoop(base, 1100, 1);
         for (std::int64_t exponent = -5; exponent <= 1100; ++exponent) {

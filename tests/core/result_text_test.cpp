@@ -9,6 +9,7 @@
 #include <string>
 
 #include "fp_environment.h"
+#include "fp_environment_fixture.h"
 #include "utf16.h"
 
 namespace {
@@ -84,8 +85,9 @@ std::string withSeparator(std::string text, char separator) {
     return text;
 }
 
-TEST(ResultText, WritesEveryRowWithEitherSeparator) {
-    calc::setFloatingPointEnvironment();
+using ResultText = calc_test::InProgramFpEnvironment;
+
+TEST_F(ResultText, WritesEveryRowWithEitherSeparator) {
     for (const char separator : {',', '.'}) {
         for (const FormatCase& c : kCases) {
             SCOPED_TRACE(testing::Message()
@@ -102,7 +104,7 @@ TEST(ResultText, WritesEveryRowWithEitherSeparator) {
     }
 }
 
-TEST(ResultText, WritesAnyOneCharacterSeparator) {
+TEST_F(ResultText, WritesAnyOneCharacterSeparator) {
     EXPECT_EQ(calc::resultText(-2.5, u'\u066B'), u"-2\u066B5");
 }
 

@@ -14,7 +14,7 @@
 #include "fp_environment.h"
 #include "fuzz_checks.h"
 #include "fuzz_text.h"
-#include "handlers.h"
+#include "run_command.h"
 
 namespace {
 

@@ -38,13 +38,16 @@ def text(s):
     return bytes(out)
 
 
-def write(target, seeds):
+def write(target, seeds, found=None):
+    """Seed i is written as seed-<i>, or under the name `found` gives it: an
+    input a fuzzer once failed on, kept by a name that says what it holds."""
     folder = HERE / 'corpus' / target
     folder.mkdir(parents=True, exist_ok=True)
     for old in folder.iterdir():
         old.unlink()
+    names = {index: name for name, index in (found or {}).items()}
     for i, data in enumerate(seeds):
-        (folder / f'seed-{i:02d}').write_bytes(data)
+        (folder / names.get(i, f'seed-{i:02d}')).write_bytes(data)
 
 
 reals = [('.', '0.1'), (',', '-2,5'), ('.', '  12  '), ('.', '1E4932'), ('.', '1.2E4932'),
@@ -53,7 +56,8 @@ reals = [('.', '0.1'), (',', '-2,5'), ('.', '  12  '), ('.', '1E4932'), ('.', '1
          ('.', '\u22125'), ('.', '\uff11\uff12'), ('.', '\u0661\u0662'), ('.', '1\u00a0000'),
          ('.', '\t1'), ('\u066b', '3\u066b25'), ('.', '12345678901234567890123e-40'),
          ('.', '9{30}E4900'), ('.', '0E4999'), ('.', '1E-4999'), ('.', '1E-5000')]
-write('text_to_real', [bytes([SEPARATOR[sep]]) + text(s) for sep, s in reals])
+write('text_to_real', [bytes([SEPARATOR[sep]]) + text(s) for sep, s in reals],
+      found={'found-zero-E4999': reals.index(('.', '0E4999'))})
 
 integers = ['42', '  -42', '42 ', '007', '2147483647', '2147483648', '-2147483648',
             '-2147483649', '$1F', 'x1F', 'X1f', '0x1F', '-$10', '$FFFFFFFF', '-$FFFFFFFF',

@@ -15,6 +15,7 @@
 #include "fp_environment.h"
 #include "fuzz_checks.h"
 #include "fuzz_text.h"
+#include "long_double_view.h"
 #include "result_text.h"
 
 namespace {
@@ -64,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     calc::setFloatingPointEnvironment();
     long double back = 0;
     try {
-        back = calc::textToReal(text, separator).value();
+        back = testsupport::toLongDouble(calc::textToReal(text, separator));
     } catch (const calc::Exception&) {
         fuzz::broken("the result text reads back", text);
     }
@@ -78,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Rounded to double, too, where that stays finite: only the texts of the
     // few largest doubles read back above the double range.
     try {
-        const double rounded = calc::Extended::fromLongDouble(back).toDouble();
+        const double rounded = testsupport::fromLongDouble(back).toDouble();
         fuzz::require(std::fabs(static_cast<long double>(rounded) - value) <= unit,
                       "within one unit of the 15th digit, as a double", text);
     } catch (const calc::EOverflow&) {

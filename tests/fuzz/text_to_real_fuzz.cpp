@@ -12,6 +12,7 @@
 #include "fp_environment.h"
 #include "fuzz_checks.h"
 #include "fuzz_text.h"
+#include "long_double_view.h"
 #include "reference_grammar.h"
 
 namespace {
@@ -55,11 +56,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const calc::Extended v = calc::textToReal(text, separator);
         fuzz::requireCleanEnvironment("environment after an accepted text", text);
         fuzz::require(reading.has_value(), "rejects what the grammar rejects", text);
-        fuzz::require(std::isfinite(v.value()), "a finite value", text);
+        fuzz::require(std::isfinite(testsupport::toLongDouble(v)), "a finite value", text);
         fuzz::require(v.signBit() == reading->negative, "the sign of the text", text);
-        fuzz::require(reading->k() != 0 || v.value() == 0, "zero digits give zero", text);
+        fuzz::require(reading->k() != 0 || testsupport::toLongDouble(v) == 0,
+                      "zero digits give zero", text);
         fuzz::require(!mustOverflow(*reading), "fails on overflow", text);
-        checkNearest(*reading, v.value(), text);
+        checkNearest(*reading, testsupport::toLongDouble(v), text);
     } catch (const calc::EConvertError& e) {
         fuzz::requireCleanEnvironment("environment after a rejected text", text);
         fuzz::require(e.message() == fuzz::convertMessage(text, fuzz::kRealTail),

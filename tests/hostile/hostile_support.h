@@ -15,7 +15,8 @@
 #include "conversions.h"
 #include "errors.h"
 #include "fp_environment.h"
-#include "handlers.h"
+#include "long_double_view.h"
+#include "run_command.h"
 
 namespace hostile {
 
@@ -71,7 +72,7 @@ struct Outcome {
 
 inline Outcome<long double> convertReal(std::u16string_view text, char16_t separator) {
     try {
-        return {calc::textToReal(text, separator).value(), {}};
+        return {testsupport::toLongDouble(calc::textToReal(text, separator)), {}};
     } catch (const calc::EConvertError& e) {
         return {std::nullopt, e.message()};
     }

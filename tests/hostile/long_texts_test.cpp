@@ -10,6 +10,7 @@
 #include <string>
 
 #include "hostile_support.h"
+#include "long_double_view.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ protected:
 
 TEST_F(LongTexts, RealConversionReadsEveryCharacter) {
     const std::optional<long double> fails;
-    const long double e4932 = calc::textToReal(u"1E4932", u'.').value();
+    const long double e4932 = testsupport::toLongDouble(calc::textToReal(u"1E4932", u'.'));
     const LongReal cases[] = {
         {"zeros", [] { return run(u'0'); }, u'.', 0.0L},
         {"zeros, then a bad character", [] { return run(u'0') + u"x"; }, u'.', fails},

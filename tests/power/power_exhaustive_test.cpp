@@ -2,84 +2,59 @@
 // the extended step where the two roundings could differ; powers of two jump
 // straight to 2^1023. Every answer must be bit for bit the loop's, and the
 // overflow must come at the same step.
-#include <gtest/gtest.h>
-
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "errors.h"
-#include "extended.h"
 #include "fp_environment.h"
-#include "obliczenia.h"
+#include "power_loop.h"
 
 namespace {
 
-using calc::Extended;
+using namespace power_test;
 
-std::u16string text(std::int64_t n) {
-    const std::string s = std::to_string(n);
-    return {s.begin(), s.end()};
-}
-
-// The accumulator's bits after each step of the loop as written, up to the
-// step that overflows (which is not included).
-std::vector<std::uint64_t> literalLoop(std::int32_t base) {
-    std::vector<std::uint64_t> after;
-    double accumulator = 1;
-    for (int step = 1; step <= 1024; ++step) {
-        try {
-            accumulator =
-                (Extended::fromInteger(base) * Extended::fromDouble(accumulator)).toDouble();
-        } catch (const calc::EOverflow&) {
-            break;
-        }
-        after.push_back(std::bit_cast<std::uint64_t>(accumulator));
-    }
-    return after;
-}
+// The loop runs this many steps: every base of magnitude 2 or more
+// overflows before it (2^1023 is the largest power of two).
+constexpr std::int64_t kSteps = 1024;
 
 // Steps where one rounding to double gives another result than the loop's
 // two; a fast form without its fallback would be wrong exactly there.
-int twiceRoundedSteps(std::int32_t base, const std::vector<std::uint64_t>& loop) {
+int twiceRoundedSteps(std::int32_t base, const std::vector<std::optional<double>>& loop) {
     int count = 0;
     double previous = 1;
-    for (const std::uint64_t bits : loop) {
-        if (std::bit_cast<std::uint64_t>(previous * base) != bits) ++count;
-        previous = std::bit_cast<double>(bits);
+    for (const std::optional<double>& step : loop) {
+        if (!step) break;
+        if (std::bit_cast<std::uint64_t>(previous * base) != std::bit_cast<std::uint64_t>(*step))
+            ++count;
+        previous = *step;
     }
     return count;
 }
 
-// Checks every exponent from 1 to one past the overflow, and the largest.
-// Returns the number of twice-rounded steps seen.
+// Checks every exponent from 1 to one past the overflow, the loop's last
+// step and the largest exponent. Returns the number of twice-rounded steps.
 int checkBase(std::int32_t base) {
     SCOPED_TRACE(testing::Message() << "base " << base);
-    const std::vector<std::uint64_t> loop = literalLoop(base);
-    EXPECT_LT(loop.size(), 1024u) << "every base of magnitude 2 or more overflows";
-    const std::u16string baseText = text(base);
+    const std::vector<std::optional<double>> loop = literalLoop(base, kSteps, 1);
+    const auto overflow = std::find(loop.begin(), loop.end(), std::nullopt);
+    EXPECT_NE(overflow, loop.end()) << "every base of magnitude 2 or more overflows";
+    const std::int64_t lastFinite = overflow - loop.begin();
     std::vector<std::int64_t> exponents;
-    for (std::int64_t e = 1; e <= static_cast<std::int64_t>(loop.size()) + 1; ++e)
-        exponents.push_back(e);
-    exponents.push_back(1024);
+    for (std::int64_t e = 1; e <= std::min(lastFinite + 1, kSteps); ++e) exponents.push_back(e);
+    exponents.push_back(kSteps);
     exponents.push_back(2147483647);
     for (const std::int64_t e : exponents) {
-        const bool overflows = e > static_cast<std::int64_t>(loop.size());
-        try {
-            const double power = calc::Potega(baseText, text(e));
-            if (overflows) {
-                ADD_FAILURE() << "^" << e << " gave " << power << " instead of EOverflow";
-            } else if (std::bit_cast<std::uint64_t>(power) !=
-                       loop[static_cast<std::size_t>(e - 1)]) {
-                ADD_FAILURE() << "^" << e << " gave " << power << " instead of "
-                              << std::bit_cast<double>(loop[static_cast<std::size_t>(e - 1)]);
-            }
-        } catch (const calc::EOverflow&) {
-            if (!overflows) ADD_FAILURE() << "^" << e << " overflowed";
+        const std::optional<double> expected =
+            e <= kSteps ? loop[static_cast<std::size_t>(e - 1)] : std::nullopt;
+        const std::optional<double> power = potega(base, e);
+        if (!sameBits(power, expected)) {
+            ADD_FAILURE() << "^" << e << " gave " << shown(power) << " instead of "
+                          << shown(expected);
+            return 0;
         }
-        if (testing::Test::HasFailure()) return 0;
     }
     return twiceRoundedSteps(base, loop);
 }

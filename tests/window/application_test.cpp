@@ -1,5 +1,6 @@
 // The application object and start-up: title, icon, look, locale changes,
 // exit codes and the start-up failure box.
+#include <QElapsedTimer>
 #include <QFile>
 #include <QIcon>
 #include <QRegularExpression>
@@ -63,18 +64,33 @@ TEST(StartUp, RunsTheWindowUntilItClosesThenEndsWithZero) {
     QPointer<QWidget> shown;
     bool wasVisible = false;
     QString firstFocus;
-    QTimer::singleShot(50, [&] {
+    // Polled from inside the event loop: once Form1 is up, active and has
+    // given the focus to a control, that is read and the window closed.
+    QElapsedTimer waited;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName().isEmpty() && w->windowTitle() == u"Form1") shown = w;
-        if (!shown) return QCoreApplication::exit(7);
-        wasVisible = shown->isVisible();
-        if (QWidget* f = QApplication::focusWidget()) firstFocus = f->objectName();
-        shown->close();
+        QWidget* focused = QApplication::focusWidget();
+        if (shown && shown->isVisible() && shown->isActiveWindow() && focused) {
+            poll.stop();
+            wasVisible = true;
+            firstFocus = focused->objectName();
+            shown->close();
+        } else if (waited.hasExpired(kGenerousWaitMs)) {
+            poll.stop();
+            if (shown)
+                shown->close();
+            else
+                QCoreApplication::exit(7);
+        }
     });
+    waited.start();
+    poll.start(5);
     const int code =
         runMainWindow(app(), [] { return std::make_unique<TForm1>(app().decimalSeparator()); });
     EXPECT_EQ(code, 0);
-    EXPECT_TRUE(wasVisible);
+    EXPECT_TRUE(wasVisible) << "Form1 shown and active";
     EXPECT_EQ(firstFocus, QStringLiteral("Button1"));
 }
 

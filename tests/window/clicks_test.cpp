@@ -4,9 +4,9 @@
 
 #include "command_table.h"
 #include "errors.h"
-#include "handlers.h"
 #include "modal_box_watcher.h"
 #include "report_text.h"
+#include "run_command.h"
 #include "window_fixture.h"
 
 namespace kalkulator::testing {
@@ -34,7 +34,7 @@ Expected expectedOutcome(const calc::Command& command, const std::array<QString,
         calc::runCommand(command, plain, u',');
         return {q(*plain.result), {}};
     } catch (const calc::Exception& e) {
-        return {std::nullopt, q(calc::reportText(e.message()))};
+        return {std::nullopt, q(shell::reportText(e.message()))};
     }
 }
 

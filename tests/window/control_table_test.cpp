@@ -1,4 +1,4 @@
-// Form1 against its designed control table (data/form1_controls.tsv).
+// Form1 against its designed control table (tests/data/form1_controls.tsv).
 #include <QFile>
 #include <QFontInfo>
 #include <QGroupBox>

@@ -76,7 +76,7 @@ TEST_F(ErrorReport, WhileTheBoxIsOpenClicksOnTheWindowDoNothing) {
     ASSERT_EQ(boxes.seen().size(), 1u);
     EXPECT_EQ(wynik(), QString());
     // Dismissed: the window is active again, the focus where it was.
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_TRUE(waitForActive(form.get()));
     EXPECT_EQ(QApplication::activeWindow(), form.get());
     EXPECT_EQ(focusName(), QStringLiteral("Button15"));
     clickThroughWindow(QStringLiteral("Button1"));
@@ -87,12 +87,18 @@ TEST_F(ErrorReport, FocusReturnsToTheControlThatHadIt) {
     setOperands(QStringLiteral("abc"), QStringLiteral("1"));
     control(QStringLiteral("Button15"))->setFocus();
     {
-        ModalBoxWatcher boxes(
-            [&](QMessageBox&) { EXPECT_NE(focusName(), QStringLiteral("Button15")); });
+        // An active box still receives the focus through an event of its
+        // own, which a busy machine delivers a little later.
+        ModalBoxWatcher boxes([&](QMessageBox&) {
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return focusName() != u"Button15"; }, kGenerousWaitMs))
+                << "the focus stayed on " << focusName().toStdString();
+        });
         key(Qt::Key_Space);
         ASSERT_EQ(boxes.seen().size(), 1u);
+        ASSERT_TRUE(boxes.seen().front().active);
     }
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_TRUE(waitForActive(form.get()));
     EXPECT_EQ(focusName(), QStringLiteral("Button15"));
     // Enter runs the same command again, with the same report.
     ModalBoxWatcher again;
@@ -147,7 +153,7 @@ TEST_F(ErrorReport, AnyErrorEscapingAnEventHandlerIsReportedAndTheLoopGoesOn) {
     ThrowingWidget target;
     target.resize(50, 50);
     target.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&target));
+    ASSERT_TRUE(waitForExposed(&target));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         target.onPress = c.raise;

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include "generous_wait.h"
+
 namespace kalkulator::testing {
 
 ModalBoxWatcher::ModalBoxWatcher(std::function<void(QMessageBox&)> whileOpen)
@@ -16,7 +18,11 @@ void ModalBoxWatcher::poll() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box || busy_ || !box->isVisible()) return;
     busy_ = true;
+    // Shown is not yet active: the focus moves into the box only once the
+    // windowing system has activated it.
+    const bool active = waitForActive(box);
     SeenBox s;
+    s.active = active;
     s.text = box->text();
     s.caption = box->windowTitle();
     s.icon = box->icon();

@@ -16,10 +16,12 @@ struct SeenBox {
     Qt::WindowModality modality = Qt::NonModal;
     Qt::TextFormat format = Qt::AutoText;  // the message is never read as markup
     QWidget* parent = nullptr;
+    bool active = false;  // became the active window before it was read
 };
 
-// Watches for modal message boxes while it lives: each one is recorded, then
-// `whileOpen` runs with the box still open, then its OK button is clicked.
+// Watches for modal message boxes while it lives: each one, once active, is
+// recorded, then `whileOpen` runs with the box still open, then its OK button
+// is clicked.
 class ModalBoxWatcher {
 public:
     explicit ModalBoxWatcher(std::function<void(QMessageBox&)> whileOpen = {});

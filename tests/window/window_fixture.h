@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "application.h"
+#include "generous_wait.h"
 #include "main_window.h"
 #include "qt_printers.h"
 #include "qt_text.h"
@@ -26,7 +27,7 @@ protected:
         app().decimalSeparator().reread();
         form = std::make_unique<TForm1>(app().decimalSeparator());
         form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        ASSERT_TRUE(waitForActive(form.get()));
     }
     void TearDown() override { form.reset(); }
 

@@ -5,6 +5,32 @@
 set -euo pipefail
 source tools/deps.sh appstream desktop-file-utils dpkg-dev file xvfb xauth x11-utils xdotool xclip
 
+# Every process this stage starts inherits this mark; any still alive at the
+# end fails the stage (ended first, so that none outlives it).
+export KALKULATOR_STAGE_MARK="40-package-$$-$RANDOM"
+marked_processes() {
+  local environ pid
+  for environ in /proc/[0-9]*/environ; do
+    pid=${environ#/proc/}; pid=${pid%/environ}
+    [ "$pid" != $$ ] && [ "$pid" != "$BASHPID" ] || continue
+    grep -qsz -x "KALKULATOR_STAGE_MARK=$KALKULATOR_STAGE_MARK" "$environ" && echo "$pid"
+  done
+  return 0
+}
+end_marked_processes() {
+  local left
+  left=$(marked_processes)
+  if [ -z "$left" ]; then
+    echo "no process started by this stage is left running"
+    return
+  fi
+  echo "40-package: processes started by this stage were still running at its end:" >&2
+  ps -o pid=,args= -p "${left//$'\n'/,}" >&2 || true
+  kill -KILL $left 2>/dev/null || true
+  exit 1
+}
+trap end_marked_processes EXIT
+
 app_id=io.github.kalkulator.Kalkulator
 desktop=data/$app_id.desktop
 metainfo=data/$app_id.metainfo.xml
@@ -69,37 +95,53 @@ cleanup_tree
 
 echo "--- apt-get install ${deb##*/}"
 # Leave the machine without the package whatever happens from here on.
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+# Another apt or dpkg may hold the lock for a while on a shared machine.
+apt() {
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -qq -o DPkg::Lock::Timeout=600 "$@" </dev/null
+}
 remove_package() {
   echo "--- apt-get remove kalkulator"
-  DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq kalkulator </dev/null
+  apt remove kalkulator
 }
-trap remove_package EXIT
-DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" </dev/null
+trap 'remove_package; end_marked_processes' EXIT
+apt install "$deb"
 [ "$(dpkg-query -W -f='${Version}' kalkulator)" = "$version" ] || fail "installed version is not $version"
 [ "$(dpkg-query -S /usr/bin/kalkulator | cut -d: -f1)" = kalkulator ] || fail "/usr/bin/kalkulator is not from the package"
 missing=$(ldd /usr/bin/kalkulator | grep 'not found' || true)
 [ -z "$missing" ] || fail "installed program lacks libraries: $missing"
 
 # The installed program, away from the build tree: no library path, offscreen.
+# The shell replaces itself by env and env by the program, so $! below is the
+# program itself: the signal and the exit status are its own.
 run_installed() {
-  env -u LD_LIBRARY_PATH QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 "$@"
+  exec env -u LD_LIBRARY_PATH QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 "$@"
 }
 log=$(mktemp)
 echo "--- launch test: /usr/bin/kalkulator on the offscreen platform"
-run_installed /usr/bin/kalkulator >"$log" 2>&1 </dev/null &
+KALKULATOR_STARTUP_PROBE=1 run_installed /usr/bin/kalkulator >"$log" 2>&1 </dev/null &
 pid=$!
-sleep 2
-if ! kill -0 "$pid" 2>/dev/null; then
+# Up once it has painted its window (the start-up probe says so); it must
+# still be running then.
+for _ in $(seq 600); do
+  grep -q '^first-paint-ns ' "$log" && break
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if ! grep -q '^first-paint-ns ' "$log" || ! kill -0 "$pid" 2>/dev/null; then
+  kill -KILL "$pid" 2>/dev/null || true
   status=0; wait "$pid" || status=$?
   cat "$log"
-  fail "the installed program ended within 2 s (status $status)"
+  fail "the installed program painted no window and kept running (status $status)"
 fi
+[ "$(readlink "/proc/$pid/exe")" = /usr/bin/kalkulator ] || fail "process $pid is not /usr/bin/kalkulator"
 kill -TERM "$pid"
 status=0; wait "$pid" || status=$?
 cat "$log"
 # 143 = ended by the SIGTERM sent above, the only expected way out.
 [ "$status" -eq 143 ] || fail "the installed program ended with status $status on SIGTERM"
-echo "launch test passed: /usr/bin/kalkulator ran for 2 s and ended on SIGTERM"
+echo "launch test passed: /usr/bin/kalkulator painted its window and ended on SIGTERM"
 
 # A click needs a display to be driven from outside: Xvfb, typed keys and a
 # mouse click on "Sumuj", the result read back through the clipboard.
@@ -113,3 +155,5 @@ trap - EXIT
 remove_package
 ! dpkg-query -W -f='${Status}' kalkulator 2>/dev/null | grep -q 'install ok installed' ||
   fail "kalkulator is still installed after apt-get remove"
+
+trap end_marked_processes EXIT

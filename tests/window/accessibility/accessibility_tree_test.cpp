@@ -5,7 +5,7 @@
 #include <QHash>
 #include <QSet>
 
-#include "form_description.h"
+#include "control_table.h"
 #include "window_fixture.h"
 
 namespace kalkulator::testing {
@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(AccessibilityTree, EveryControlIsPresentAndNamed) {
-    for (const form::Control& row : form::controls()) {
+    for (const shell::Control& row : shell::controls()) {
         const QString name = fromAscii(row.name);
         SCOPED_TRACE(name.toStdString());
         QAccessibleInterface* iface = node(name);
@@ -112,8 +112,8 @@ TEST_F(AccessibilityTree, FieldsAndButtonsSayWhatTheyHoldAndCompute) {
 // apart by nothing but their place.
 TEST_F(AccessibilityTree, NoTwoButtonsShareAName) {
     QHash<QString, QString> owner;
-    for (const form::Control& row : form::controls()) {
-        if (row.kind != form::Kind::Button && row.kind != form::Kind::SpeedButton) continue;
+    for (const shell::Control& row : shell::controls()) {
+        if (row.kind != shell::Kind::Button && row.kind != shell::Kind::SpeedButton) continue;
         const QString control = fromAscii(row.name);
         QAccessibleInterface* iface = node(control);
         if (!iface) continue;

@@ -2,7 +2,7 @@
 // tab stops by Tab, the containers by the arrow keys among siblings.
 #include <QSet>
 
-#include "form_description.h"
+#include "control_table.h"
 #include "window_fixture.h"
 
 namespace kalkulator::testing {
@@ -12,7 +12,7 @@ using KeyboardReach = WindowTest;
 
 QSet<QString> designedFocusable() {
     QSet<QString> names;
-    for (const form::Control& row : form::controls())
+    for (const shell::Control& row : shell::controls())
         if (row.tab >= 0)
             names.insert(QString::fromLatin1(row.name.data(), qsizetype(row.name.size())));
     return names;

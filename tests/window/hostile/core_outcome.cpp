@@ -5,9 +5,9 @@
 #include <string>
 
 #include "errors.h"
-#include "handlers.h"
 #include "qt_text.h"
 #include "report_text.h"
+#include "run_command.h"
 
 namespace kalkulator::testing {
 namespace {
@@ -30,7 +30,7 @@ CoreOutcome coreOutcome(const calc::Command& command, const std::array<QString, 
     try {
         calc::runCommand(command, plain, separator);
     } catch (const calc::Exception& e) {
-        return {std::nullopt, toQString(calc::reportText(e.message()))};
+        return {std::nullopt, toQString(shell::reportText(e.message()))};
     }
     return {plain.result ? std::optional<QString>(toQString(*plain.result)) : std::nullopt, {}};
 }

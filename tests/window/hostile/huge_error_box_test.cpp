@@ -97,7 +97,7 @@ TEST_F(HostileErrorBox, AHugeOperandInPotegaKeepsTheBoxUsable) {
         ASSERT_EQ(boxes.seen().size(), 1u);
         EXPECT_TRUE(check.closedByOk);
         EXPECT_EQ(wynik(), QStringLiteral("before"));
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        ASSERT_TRUE(waitForActive(form.get()));
         EXPECT_EQ(focusName(), QStringLiteral("Button15"));
     }
 }
@@ -108,7 +108,7 @@ TEST_F(HostileErrorBox, AMessageOfManyLinesKeepsTheBoxOnTheScreen) {
         SCOPED_TRACE(printable(lineBreak));
         const QString message =
             repeated(QStringLiteral("linia") + lineBreak, 5000 * (5 + lineBreak.size()));
-        BoxCheck check{q(calc::reportText(message.toStdU16String()))};
+        BoxCheck check{q(shell::reportText(message.toStdU16String()))};
         ModalBoxWatcher boxes(std::ref(check));
         showErrorReport(app().title(), message.toStdU16String());
         ASSERT_EQ(boxes.seen().size(), 1u);

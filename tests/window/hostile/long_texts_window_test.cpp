@@ -54,7 +54,7 @@ TEST_F(HostileTexts, AMillionPastedCharactersAreKeptWholeAndComputedOn) {
         } else {
             EXPECT_EQ(wynik(), before);
             ASSERT_EQ(boxes.seen().size(), boxesBefore + 1);
-            EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+            EXPECT_TRUE(waitForActive(form.get()));
         }
         EXPECT_TRUE(field->text() == pasted) << "the operand read, not written";
     }

@@ -442,7 +442,7 @@ protected:
         }
         EXPECT_EQ(QApplication::clipboard()->text(), e.clipboard.value_or(clipBefore));
         if (expectedBoxes > boxesBefore) {
-            ASSERT_TRUE(QTest::qWaitForWindowActive(form.get())) << "active again after the box";
+            ASSERT_TRUE(waitForActive(form.get())) << "active again after the box";
             EXPECT_EQ(focusName(), QStringLiteral("Button15")) << "the focus back on Potęga";
         }
         EXPECT_EQ(QApplication::activeWindow(), form.get());

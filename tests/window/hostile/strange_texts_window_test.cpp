@@ -89,7 +89,7 @@ TEST_F(HostileTexts, StrangeTextsAreKeptAndQuotedUnchangedInTheBox) {
             EXPECT_TRUE(shown.contains(strange));
             EXPECT_EQ(wynik(), QStringLiteral("before"));
             EXPECT_EQ(edit(name)->text(), strange);
-            ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+            ASSERT_TRUE(waitForActive(form.get()));
         }
     }
 }

@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# The program itself at three edges of its start-up:
+# - no display, one that cannot be reached, a platform that cannot start:
+#   one clear line on standard error and exit status 1, never Qt's abort;
+# - a scale factor that makes the window too large for its designed place
+#   on a 1280 x 1024 screen: the window lies inside the screen, while at 1x
+#   it stands where it was designed (296, 306);
+# - a file name beginning with a full stop (an empty title): the error box's
+#   caption is empty wherever a window manager reads it, WM_NAME and
+#   _NET_WM_NAME; another name gives the box its title in both.
+# Waits are on conditions (a window shown, a second window of the program),
+# each bounded by a generous limit.
+# Usage: start_up_edges.sh PROGRAM PROJECT-ROOT
+set -euo pipefail
+program=$1
+source "$2/tools/xvfb.sh"
+tmp=$(mktemp -d)
+pid=
+stop_program() {
+  if [ -n "$pid" ]; then
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    pid=
+  fi
+}
+trap 'stop_program; xvfb_stop; rm -rf "$tmp"' EXIT
+fails=0
+fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
+
+echo "--- start-up failures"
+while IFS='|' read -r what settings expected; do
+  status=0
+  # shellcheck disable=SC2086  # the settings are words on purpose
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM $settings timeout 120 "$program" \
+    </dev/null >"$tmp/out" 2>"$tmp/err" || status=$?
+  [ "$status" -eq 1 ] || fail "$what: exit status $status, expected 1: $(cat "$tmp/err")"
+  last=$(tail -n 1 "$tmp/err")
+  [[ "$last" == $expected ]] || fail "$what: last line '$last', expected '$expected'"
+  ! grep -qi 'reinstall' "$tmp/err" || fail "$what: Qt's advice to reinstall was shown"
+done <<'CASES'
+an X display that does not exist|QT_QPA_PLATFORM=xcb DISPLAY=:987654|kalkulator: cannot start: cannot open the X display ":987654"
+an X display that cannot be reached|QT_QPA_PLATFORM=xcb DISPLAY=127.0.0.1:57|kalkulator: cannot start: cannot open the X display "127.0.0.1:57"
+no X display|QT_QPA_PLATFORM=xcb|kalkulator: cannot start: no X display to open (DISPLAY is empty)
+no display at all|XDG_SESSION_TYPE=|kalkulator: cannot start: no*display to open*
+a platform plugin that does not exist|QT_QPA_PLATFORM=nosuchplugin|kalkulator: cannot start: cannot start the Qt platform "nosuchplugin" (*nosuchplugin*)
+CASES
+
+xvfb_start 1280x1024x24 -dpi 96
+
+# Starts "$@" on the display; sets pid and window (Form1's X window).
+start() {
+  env -u QT_QPA_PLATFORM "$@" </dev/null >/dev/null 2>"$tmp/program-err" &
+  pid=$!
+  window=$(timeout 120 xdotool search --sync --onlyvisible --pid "$pid" --name '^Form1$' | head -1)
+  [ -n "$window" ] || { fail "$*: no window Form1 appeared: $(cat "$tmp/program-err")"; return 1; }
+}
+
+echo "--- placement on a 1280 x 1024 screen"
+for scale in 1 1.5 2 3; do
+  start env QT_SCALE_FACTOR=$scale "$program" || continue
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  echo "scale $scale: at $X,$Y size ${WIDTH}x$HEIGHT"
+  if [ "$X" -lt 0 ] || [ "$Y" -lt 0 ] || [ $((X + WIDTH)) -gt 1280 ] || [ $((Y + HEIGHT)) -gt 1024 ]; then
+    fail "scale $scale: the window at $X,$Y size ${WIDTH}x$HEIGHT is not inside 1280x1024"
+  fi
+  if [ "$scale" = 1 ] && [ "$X,$Y" != 296,306 ]; then
+    fail "scale 1: the window fits where it was designed, 296,306, but is at $X,$Y"
+  fi
+  stop_program
+done
+
+# The window names of the error box that opens on Potęga with empty operands.
+box_names() {
+  local copy="$tmp/$1" boxes
+  cp "$program" "$copy"
+  start "$copy" || return 0
+  for _ in $(seq 600); do
+    # Potęga (Button15) at its designed place; a click sent before the
+    # window takes input is lost, so it is sent again until a box opens.
+    xdotool mousemove --window "$window" 48 308 click 1
+    boxes=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$window" || true)
+    [ -n "$boxes" ] && break
+    sleep 0.1
+  done
+  [ -n "$boxes" ] || { fail "$1: no error box opened on Potęga"; stop_program; return 0; }
+  xprop -id "$(head -1 <<<"$boxes")" WM_NAME _NET_WM_NAME
+  stop_program
+}
+
+echo "--- the error box's caption"
+names=$(box_names .ukryty)
+echo "$names"
+[ "$names" = $'WM_NAME(STRING) = \n_NET_WM_NAME(UTF8_STRING) = ' ] ||
+  fail ".ukryty: the box is named '$names', expected empty names"
+names=$(box_names LICZYDLO.bin)
+echo "$names"
+[ "$names" = $'WM_NAME(STRING) = "Liczydlo"\n_NET_WM_NAME(UTF8_STRING) = "Liczydlo"' ] ||
+  fail "LICZYDLO.bin: the box is named '$names', expected Liczydlo"
+
+[ "$fails" -eq 0 ] || exit 1
+echo "start-up edges behave"

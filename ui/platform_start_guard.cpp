@@ -1,0 +1,61 @@
+#include "platform_start_guard.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
+
+namespace kalkulator {
+namespace {
+
+QtMessageHandler previous = nullptr;
+QByteArray program;
+bool displayRefused = false;  // the X platform said it could not connect
+QString lastWarning;
+
+QByteArray quoted(const QByteArray& s) { return '"' + s + '"'; }
+
+QByteArray failureReason() {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const QByteArray display = qgetenv("DISPLAY");
+    if (displayRefused) {
+        return display.isEmpty() ? QByteArray("no X display to open (DISPLAY is empty)")
+                                 : "cannot open the X display " + quoted(display);
+    }
+    if (platform.isEmpty() && display.isEmpty() && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return "no display to open (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    QByteArray reason = "cannot start the Qt platform " +
+                        (platform.isEmpty() ? QByteArray("chosen by default") : quoted(platform));
+    if (!lastWarning.isEmpty()) reason += " (" + lastWarning.toLocal8Bit() + ")";
+    return reason;
+}
+
+void onMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s: cannot start: %s\n", program.constData(),
+                     failureReason().constData());
+        std::fflush(stderr);
+        // Nothing is safe to clean up inside a half-made application.
+        std::_Exit(1);
+    }
+    if (message.contains(QStringLiteral("could not connect to display"))) displayRefused = true;
+    if (type == QtWarningMsg || type == QtCriticalMsg) lastWarning = message;
+    previous(type, context, message);
+}
+
+}  // namespace
+
+void guardPlatformStart(const char* argv0) {
+    const QByteArray path(argv0 ? argv0 : "");
+    program = path.mid(path.lastIndexOf('/') + 1);
+    if (program.isEmpty()) program = "kalkulator";
+    previous = qInstallMessageHandler(onMessage);
+}
+
+void endPlatformStartGuard() {
+    qInstallMessageHandler(previous);
+    previous = nullptr;
+}
+
+}  // namespace kalkulator
