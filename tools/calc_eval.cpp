@@ -13,7 +13,22 @@
 #include "fp_environment.h"
 #include "utf16.h"
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 namespace {
+
+// Windows opens the standard streams in text mode, which turns "\n" into
+// "\r\n" and stops reading at a Ctrl+Z byte: the same bytes in and out as
+// everywhere else need binary mode.
+void useBinaryStreams() {
+#ifdef _WIN32
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
+}
 
 constexpr const char* kUsage =
     "usage: calc-eval [--sep C] < lines\n"
@@ -56,6 +71,7 @@ int run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    useBinaryStreams();
 #ifdef SIGPIPE
     // A reader gone away is a write failure to report, not a silent death.
     std::signal(SIGPIPE, SIG_IGN);
