@@ -2,6 +2,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "bit_cast.h"
 #include "failure_trap.h"
 #include "float_layout.h"
 #include "obliczenia.h"
@@ -47,8 +48,8 @@ double positivePower(std::uint32_t magnitude, std::int32_t steps) {
         constexpr int kLargestPowerOfTwo = kDoubleBias;
         const int k = std::countr_zero(magnitude);
         const std::int32_t exact = std::min<std::int32_t>(steps, kLargestPowerOfTwo / k);
-        accumulator = std::bit_cast<double>(static_cast<std::uint64_t>(kDoubleBias + k * exact)
-                                            << kDoubleFractionBits);
+        accumulator = bitCast<double>(static_cast<std::uint64_t>(kDoubleBias + k * exact)
+                                      << kDoubleFractionBits);
         steps -= exact;
     }
     const Extended base = Extended::fromInteger(magnitude);
@@ -58,7 +59,7 @@ double positivePower(std::uint32_t magnitude, std::int32_t steps) {
     for (; steps > 0; --steps) {
         const double product = accumulator * factor;
         const std::uint64_t significand =
-            (std::bit_cast<std::uint64_t>(accumulator) & layout::kDoubleFractionMask) |
+            (bitCast<std::uint64_t>(accumulator) & layout::kDoubleFractionMask) |
             (1ull << layout::kDoubleFractionBits);
         if (mayRoundTwice(significand, normalisedBase) || __builtin_isinf(product)) [[unlikely]]
             accumulator = literalStep(base, accumulator);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "bit_cast.h"
 #include "float_layout.h"
 #include "pow10_divisors.h"
 #include "pow10_table.h"
@@ -219,7 +220,7 @@ int writeText(const DecimalDigits& d, bool negative, char16_t separator, char16_
 
 ResultText formatResult(double value, char16_t separator) {
     ResultText out{};
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+    const std::uint64_t bits = bitCast<std::uint64_t>(value);
     // Both zeros are "0".
     if ((bits & ~(1ull << layout::kDoubleSignBit)) == 0) {
         out.chars[0] = u'0';

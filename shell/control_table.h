@@ -153,9 +153,14 @@ inline constexpr std::span<const Control> controls() { return table::kControls; 
 
 // The command bound to the button of this name, found while compiling: an
 // unknown name, or a control that runs no command, does not compile.
+// The pointer is matched against the command rows, never tested against
+// null: under -fsanitize=undefined GCC cannot fold a comparison of an
+// object's address with null in a constant expression.
 consteval const calc::Command& command(std::string_view button) {
     for (const Control& c : table::kControls)
-        if (c.name == button && c.command) return *c.command;
+        if (c.name == button)
+            for (const calc::Command& row : calc::kCommands)
+                if (c.command == &row) return row;
     throw "no button of this name runs a command";
 }
 

@@ -49,6 +49,7 @@ int usageError(const std::string& message) {
 
 int run(int argc, char** argv) {
     calc::setFloatingPointEnvironment();
+    useBinaryStreams();
     char16_t separator = calc::localeDecimalSeparator();
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0) {
@@ -71,7 +72,6 @@ int run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    useBinaryStreams();
 #ifdef SIGPIPE
     // A reader gone away is a write failure to report, not a silent death.
     std::signal(SIGPIPE, SIG_IGN);

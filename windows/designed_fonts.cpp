@@ -1,6 +1,8 @@
 #include "designed_fonts.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 
 #include "dpi_scale.h"
 
@@ -30,16 +32,58 @@ LOGFONTW DesignedFonts::logicalFont(const shell::Font& font, bool ownFont, UINT 
     return f;
 }
 
+std::u16string_view DesignedFonts::outlineFace(std::u16string_view designed) {
+    // The designed faces are bitmap fonts of a few sizes; their TrueType
+    // successors draw the same letters at any height.
+    constexpr std::pair<std::u16string_view, std::u16string_view> kOutline[] = {
+        {u"MS Sans Serif", u"Microsoft Sans Serif"},
+        {u"MS Serif", u"Times New Roman"},
+        {u"Courier", u"Courier New"},
+    };
+    for (auto [bitmap, outline] : kOutline)
+        if (bitmap == designed) return outline;
+    return designed;
+}
+
+int DesignedFonts::drawnHeight(HFONT font, std::u16string* face) {
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    wchar_t name[LF_FACESIZE] = {};
+    GetTextFaceW(dc, LF_FACESIZE, name);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    if (face) face->assign(name, name + std::char_traits<wchar_t>::length(name));
+    return metrics.tmHeight - metrics.tmInternalLeading;
+}
+
+HFONT DesignedFonts::create(const shell::Font& font, bool ownFont, UINT dpi) {
+    LOGFONTW f = logicalFont(font, ownFont, dpi);
+    HFONT designed = CreateFontIndirectW(&f);
+    std::u16string face;
+    const int height = drawnHeight(designed, &face);
+    const std::u16string family(font.family.begin(), font.family.end());
+    // A designed face that is missing, or that has no size near the scaled
+    // height, gives way to its outline successor.
+    if (face == family && std::abs(height + f.lfHeight) <= 1) return designed;
+    const std::u16string_view outline = outlineFace(family);
+    std::fill(std::begin(f.lfFaceName), std::end(f.lfFaceName), L'\0');
+    std::copy(outline.begin(), outline.end(), f.lfFaceName);
+    HFONT scalable = CreateFontIndirectW(&f);
+    if (!scalable) return designed;
+    DeleteObject(designed);
+    return scalable;
+}
+
 void DesignedFonts::make(UINT dpi) {
     release();
-    const LOGFONTW window = logicalFont(*shell::kForm1.font, false, dpi);
-    fonts_.emplace_back(nullptr, CreateFontIndirectW(&window));
+    fonts_.emplace_back(nullptr, create(*shell::kForm1.font, false, dpi));
     for (const shell::Control& row : shell::controls()) {
         const bool made = std::any_of(fonts_.begin(), fonts_.end(),
                                       [&](const auto& entry) { return entry.first == row.font; });
         if (!row.font || made) continue;
-        const LOGFONTW own = logicalFont(*row.font, true, dpi);
-        fonts_.emplace_back(row.font, CreateFontIndirectW(&own));
+        fonts_.emplace_back(row.font, create(*row.font, true, dpi));
     }
 }
 

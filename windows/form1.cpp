@@ -242,6 +242,13 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             annotations_.clear();
             if (settings_.endsApplication) PostQuitMessage(0);
             return 0;
+        case WM_NCDESTROY: {
+            const LRESULT result = DefWindowProcW(window_, message, wParam, lParam);
+            SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+            window_ = nullptr;
+            controls_.clear();
+            return result;
+        }
         default: return DefWindowProcW(window_, message, wParam, lParam);
     }
 }

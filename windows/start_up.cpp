@@ -99,6 +99,11 @@ std::u16string errorKind(const std::exception_ptr& error) {
     }
 }
 
+int initialShowState(int requested) {
+    return requested == SW_SHOWMAXIMIZED || requested == SW_SHOWMINNOACTIVE ? requested
+                                                                            : SW_SHOWNORMAL;
+}
+
 int runApplication(int show, const std::function<std::unique_ptr<TForm1>()>& createWindow) {
     std::unique_ptr<TForm1> form;
     try {

@@ -34,6 +34,10 @@ std::u16string applicationErrorText(std::u16string_view kind, std::u16string_vie
 // C++ type's name.
 std::u16string errorKind(const std::exception_ptr& error);
 
+// How the main window first shows for the way the program was started:
+// maximized or minimized without activation when asked, else normally.
+int initialShowState(int requested);
+
 // Creates the main window and shows it as `show` asks (maximized,
 // minimized without activation, else normally at its designed place), then
 // runs the message loop until the window is closed: 0. An error while the

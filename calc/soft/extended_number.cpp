@@ -11,13 +11,17 @@
 namespace calc {
 namespace {
 
-constexpr int kBias = 16383;
+using namespace layout;
+
+constexpr int kBias = kExtendedBias;
+constexpr int kTopBit = kSignificandTopBit;
 constexpr int kMaxBiased = 0x7FFF;  // the exponent of an infinity
 // The weight of the lowest significand bit of a subnormal (and of the
 // smallest normal): 2^(1 - 16383 - 63).
-constexpr int kExtendedMinLsb = 1 - kBias - 63;
-constexpr int kDoubleMinLsb = -1074;
-constexpr std::uint64_t kTop = 1ull << 63;
+constexpr int kExtendedMinLsb = 1 - kBias - kTopBit;
+constexpr int kDoubleMinLsb = kDoubleSubnormalExponent;
+constexpr int kDoubleBits = kDoubleFractionBits + 1;
+constexpr std::uint64_t kTop = 1ull << kTopBit;
 
 // significand * 2^exponent. Subnormals, and the pseudo-denormals the unit
 // reads the same way, have the exponent of the smallest normal.
@@ -29,7 +33,7 @@ struct Parts {
 
 Parts partsOf(Extended x) {
     const int biased = std::max<int>(x.biasedExponent(), 1);
-    return {x.signBit(), x.significand(), biased - kBias - 63};
+    return {x.signBit(), x.significand(), biased - kBias - kTopBit};
 }
 
 // The significand moved up to set its top bit; non-zero.
@@ -78,7 +82,7 @@ Extended infinity(bool negative) { return Extended::fromBits(negative, kMaxBiase
 // A result of roundExact(..., 64, kExtendedMinLsb) in the packed form.
 Extended pack(bool negative, Rounded r) {
     if (!(r.significand & kTop)) return Extended::fromBits(negative, 0, r.significand);
-    const int biased = r.exponent + 63 + kBias;
+    const int biased = r.exponent + kTopBit + kBias;
     if (biased >= kMaxBiased) return infinity(negative);
     return Extended::fromBits(negative, static_cast<std::uint16_t>(biased), r.significand);
 }
@@ -94,16 +98,16 @@ Extended zero(bool negative) { return Extended::fromBits(negative, 0, 0); }
 Extended Extended::fromDouble(double d) {
     std::uint64_t bits;
     std::memcpy(&bits, &d, sizeof bits);
-    const bool negative = bits >> 63;
-    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
-    const std::uint64_t fraction = bits & ((1ull << 52) - 1);
-    if (biased == 0x7FF) return infinity(negative);
+    const bool negative = bits >> kDoubleSignBit;
+    const auto biased = static_cast<int>((bits >> kDoubleFractionBits) & kDoubleExponentMask);
+    const std::uint64_t fraction = bits & kDoubleFractionMask;
+    if (biased == kDoubleExponentMask) return infinity(negative);
     if (biased == 0) {
         if (fraction == 0) return zero(negative);
         return roundedExtended(negative, fraction, kDoubleMinLsb, false);
     }
-    return Extended(negative, static_cast<std::uint16_t>(biased - 1023 + kBias),
-                    (fraction | (1ull << 52)) << 11);
+    return Extended(negative, static_cast<std::uint16_t>(biased - kDoubleBias + kBias),
+                    (fraction | (1ull << kDoubleFractionBits)) << kDoubleToSignificandShift);
 }
 
 Extended Extended::sum(Extended a, Extended b, bool subtract) {
@@ -184,19 +188,20 @@ Extended Extended::squareRoot(Extended a) {
         root = kTop;
         ++exponent;
     }
-    return Extended(false, static_cast<std::uint16_t>(exponent + 63 + kBias), root);
+    return Extended(false, static_cast<std::uint16_t>(exponent + kTopBit + kBias), root);
 }
 
 double Extended::toDoubleInGeneral() const {
     const Parts x = partsOf(*this);
-    std::uint64_t bits = static_cast<std::uint64_t>(x.negative) << 63;
+    std::uint64_t bits = static_cast<std::uint64_t>(x.negative) << kDoubleSignBit;
     if (x.significand != 0) {
-        const Rounded r = roundExact(x.significand, x.exponent, false, 53, kDoubleMinLsb);
-        if (r.significand >> 52) {
-            const int biased = r.exponent + 52 + 1023;
-            if (biased >= 0x7FF) [[unlikely]]
+        const Rounded r = roundExact(x.significand, x.exponent, false, kDoubleBits, kDoubleMinLsb);
+        if (r.significand >> kDoubleFractionBits) {
+            const int biased = r.exponent + kDoubleIntegerExponentOffset;
+            if (biased >= static_cast<int>(kDoubleExponentMask)) [[unlikely]]
                 detail::raiseOverflow();
-            bits |= static_cast<std::uint64_t>(biased) << 52 | (r.significand & ((1ull << 52) - 1));
+            bits |= static_cast<std::uint64_t>(biased) << kDoubleFractionBits |
+                    (r.significand & kDoubleFractionMask);
         } else {
             bits |= r.significand;
         }
@@ -213,7 +218,7 @@ Extended Extended::roundToInteger() const {
     const Rounded r = roundExact(x.significand, x.exponent, false, 64, 0);
     if (r.significand == 0) return zero(x.negative);
     const int shift = __builtin_clzll(r.significand);
-    return Extended(x.negative, static_cast<std::uint16_t>(r.exponent - shift + 63 + kBias),
+    return Extended(x.negative, static_cast<std::uint16_t>(r.exponent - shift + kTopBit + kBias),
                     r.significand << shift);
 }
 

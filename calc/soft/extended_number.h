@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "float_layout.h"
+
 namespace calc {
 
 class Extended {
@@ -17,7 +19,9 @@ public:
         const std::uint64_t magnitude =
             n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
         const int shift = __builtin_clzll(magnitude);
-        return Extended(n < 0, static_cast<std::uint16_t>(kBias + 63 - shift), magnitude << shift);
+        return Extended(n < 0,
+                        static_cast<std::uint16_t>(kBias + layout::kSignificandTopBit - shift),
+                        magnitude << shift);
     }
     static Extended fromDouble(double d);
     static constexpr Extended fromBits(bool negative, std::uint16_t biasedExponent,
@@ -52,21 +56,25 @@ public:
     double toDouble() const {
         // A normal number well inside the double's range: its top 53 bits,
         // rounded on the 11 below. Everything else out of line.
-        int biased = biasedExponent() - kBias + 1023;
-        if (biased < 1 || biased > 0x7FE) [[unlikely]]
+        using namespace layout;
+        constexpr int kDropped = kDoubleToSignificandShift;
+        constexpr std::uint64_t kHalfUnit = 1ull << (kDropped - 1);
+        constexpr int kInfinite = static_cast<int>(kDoubleExponentMask);
+        int biased = biasedExponent() - kBias + kDoubleBias;
+        if (biased < 1 || biased >= kInfinite) [[unlikely]]
             return toDoubleInGeneral();
-        std::uint64_t m = significand_ >> 11;
-        const std::uint64_t rest = significand_ & 0x7FF;
-        if (rest > 0x400 || (rest == 0x400 && (m & 1))) {
-            if (++m == 1ull << 53) {
+        std::uint64_t m = significand_ >> kDropped;
+        const std::uint64_t rest = significand_ & ((1ull << kDropped) - 1);
+        if (rest > kHalfUnit || (rest == kHalfUnit && (m & 1))) {
+            if (++m == 1ull << (kDoubleFractionBits + 1)) {
                 m >>= 1;
-                if (++biased == 0x7FF) [[unlikely]]
+                if (++biased == kInfinite) [[unlikely]]
                     detail::raiseOverflow();
             }
         }
-        const std::uint64_t bits = static_cast<std::uint64_t>(top_ >> 15) << 63 |
-                                   static_cast<std::uint64_t>(biased) << 52 |
-                                   (m & ((1ull << 52) - 1));
+        const std::uint64_t bits = static_cast<std::uint64_t>(signBit()) << kDoubleSignBit |
+                                   static_cast<std::uint64_t>(biased) << kDoubleFractionBits |
+                                   (m & kDoubleFractionMask);
         double d;
         std::memcpy(&d, &bits, sizeof d);
         return d;
@@ -81,9 +89,9 @@ public:
     friend bool operator<(Extended a, Extended b);
 
 private:
-    static constexpr int kBias = 16383;
+    static constexpr int kBias = layout::kExtendedBias;
     static constexpr int kMaxFinite = 0x7FFE;
-    static constexpr std::uint64_t kTop = 1ull << 63;
+    static constexpr std::uint64_t kTop = 1ull << layout::kSignificandTopBit;
     __extension__ typedef unsigned __int128 Wide;
 
     // Both operands normal: 1 <= biased <= kMaxFinite.

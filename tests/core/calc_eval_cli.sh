@@ -2,13 +2,14 @@
 # calc-eval as a program: its options, its exit status on read and write
 # failures (a closed pipe, a full device, a closed output, a directory as
 # input) and, unless it is built with a sanitizer (whose shadow memory needs
-# an unlimited address space), its memory: under an address-space limit
+# an unlimited address space) or run by an emulator (which maps its own code
+# buffers beyond any such limit), its memory: under an address-space limit
 # far below the input's size it answers an input of many long lines, and a
 # line longer than the memory left is reported, not a crash.
-# Usage: calc_eval_cli.sh CALC-EVAL [sanitized]
+# Usage: calc_eval_cli.sh CALC-EVAL [sanitized|emulated]
 set -euo pipefail
 eval_bin=$1
-sanitized=${2:-}
+unlimited=${2:-}
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fails=0
@@ -75,8 +76,8 @@ awk 'BEGIN { for (i = 0; i < 100000; i++) print "Button1\t1\t2" }' >"$input"
 status=$(cat "$tmp/status") out= err=$(cat "$tmp/err")
 expect "a closed pipe" 2 '' 'calc-eval: cannot write the answers: Broken pipe'
 
-if [ -n "$sanitized" ]; then
-  echo "memory limits not checked: a sanitizer build needs an unlimited address space"
+if [ -n "$unlimited" ]; then
+  echo "memory limits not checked: calc-eval $unlimited needs an unlimited address space"
 else
   limit_kib=$((100 * 1024))
   # 150 lines of 1 MB each (150 MB) under a 100 MB address space.

@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 
 #include "errors.h"
 #include "fp_environment.h"
 #include "fp_environment_fixture.h"
-#include "long_double_view.h"
 #include "utf16.h"
 
 namespace {
@@ -18,8 +19,21 @@ using calc::Extended;
 struct RealCase {
     std::u16string text;
     char16_t separator;
-    std::optional<long double> value;  // nullopt: the conversion fails
+    std::optional<Extended> value;  // nullopt: the conversion fails
 };
+
+// Expected values from their bits, the same on every processor.
+Extended bits(int biased, std::uint64_t significand) {
+    return Extended::fromBits(false, static_cast<std::uint16_t>(biased), significand);
+}
+Extended whole(std::int64_t n) { return Extended::fromInteger(n); }
+
+std::string showBits(Extended x) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%c%04X:%016llX", x.signBit() ? '-' : '+', x.biasedExponent(),
+                  static_cast<unsigned long long>(x.significand()));
+    return text;
+}
 
 std::string show(const std::u16string& s) { return calc::toUtf8(s); }
 
@@ -32,10 +46,8 @@ void checkReal(const RealCase& c) {
     SCOPED_TRACE("text '" + show(c.text) + "'");
     try {
         const Extended v = calc::textToReal(c.text, c.separator);
-        ASSERT_TRUE(c.value.has_value())
-            << "accepted as " << static_cast<double>(testsupport::toLongDouble(v));
-        EXPECT_EQ(testsupport::toLongDouble(v), *c.value);
-        EXPECT_EQ(v.signBit(), __builtin_signbit(*c.value) != 0);
+        ASSERT_TRUE(c.value.has_value()) << "accepted as " << showBits(v);
+        EXPECT_EQ(showBits(v), showBits(*c.value));
     } catch (const calc::EConvertError& e) {
         EXPECT_FALSE(c.value.has_value()) << "rejected";
         expectMessage(c.text, e, u"' is not a valid floating point value");
@@ -49,22 +61,22 @@ using TextToReal = calc_test::InProgramFpEnvironment;
 using TextToInteger = calc_test::InProgramFpEnvironment;
 
 TEST_F(TextToReal, AcceptsExactlyTheGrammar) {
-    const std::optional<long double> fails;
+    const std::optional<Extended> fails;
     const RealCase cases[] = {
         {u"", '.', fails},
         {u"   ", '.', fails},
         {u"+", '.', fails},
         {u"-", '.', fails},
-        {u".", '.', 0.0L},
-        {u"-.", '.', -0.0L},
-        {u"-0", '.', -0.0L},
-        {u"5.", '.', 5.0L},
-        {u".5", '.', 0.5L},
-        {u"1E", '.', 1.0L},
-        {u"1e+", '.', 1.0L},
-        {u"1E-", '.', 1.0L},
+        {u".", '.', Extended()},
+        {u"-.", '.', -Extended()},
+        {u"-0", '.', -Extended()},
+        {u"5.", '.', whole(5)},
+        {u".5", '.', bits(16382, 1ull << 63)},
+        {u"1E", '.', whole(1)},
+        {u"1e+", '.', whole(1)},
+        {u"1E-", '.', whole(1)},
         {u"E5", '.', fails},
-        {u"  12  ", '.', 12.0L},
+        {u"  12  ", '.', whole(12)},
         {u"\t12", '.', fails},
         {u"12\t", '.', fails},
         {u"\u00A012", '.', fails},
@@ -76,27 +88,27 @@ TEST_F(TextToReal, AcceptsExactlyTheGrammar) {
         {u"1.5.2", '.', fails},
         {u"1E5.5", '.', fails},
         {u"1,5", '.', fails},
-        {u"1,5", ',', 1.5L},
+        {u"1,5", ',', bits(16383, 0xC000000000000000u)},
         {u"1.5", ',', fails},
         {u"1,000", '.', fails},
         {u"1 000", '.', fails},
         {u"0x10", '.', fails},
         {u"INF", '.', fails},
         {u"NAN", '.', fails},
-        {u"1E4932", '.', 1E4932L},
+        {u"1E4932", '.', bits(32766, 0xD72CB2A95C7EF6CDu)},
         {u"1.2E4932", '.', fails},
         {u"1E4999", '.', fails},
         {u"1E5000", '.', fails},
         {u"1E04999", '.', fails},
-        {u"1E-0004", '.', 1E-4L},
-        {u"0E4999", '.', 0.0L},
-        {u"1E-4951", '.', 0.0L},
-        {u"-1E-4951", '.', -0.0L},
-        {u"+2.5e1", '.', 25.0L},
-        {u"2.5E40", '.', 2.5E40L},
-        {u"0.001", '.', 0.001L},
+        {u"1E-0004", '.', bits(16369, 0xD1B71758E219652Cu)},
+        {u"0E4999", '.', Extended()},
+        {u"1E-4951", '.', Extended()},
+        {u"-1E-4951", '.', -Extended()},
+        {u"+2.5e1", '.', whole(25)},
+        {u"2.5E40", '.', bits(16517, 0x92EFD1B8D0CF37BEu)},
+        {u"0.001", '.', bits(16373, 0x83126E978D4FDF3Bu)},
         {u"1" + repeat(u'0', 4931) + u"." + repeat(u'0', 300), '.', fails},
-        {u"0." + repeat(u'0', 200) + u"1" + repeat(u'0', 4919), '.', 0.0L},
+        {u"0." + repeat(u'0', 200) + u"1" + repeat(u'0', 4919), '.', Extended()},
     };
     for (const RealCase& c : cases) checkReal(c);
 }
@@ -111,8 +123,8 @@ TEST_F(TextToReal, GivesTheNearestExtendedForShortTexts) {
     EXPECT_EQ(third.biasedExponent(), 16381);
     EXPECT_EQ(third.significand(), 0xAAAAAAAAAAAAAAA9u);
     // 19 nines fit the integer register exactly; 2^64 - 1 is the largest that does.
-    EXPECT_EQ(testsupport::toLongDouble(calc::textToReal(u"9999999999999999999", '.')),
-              9999999999999999999.0L);
+    EXPECT_EQ(showBits(calc::textToReal(u"9999999999999999999", '.')),
+              showBits(bits(16446, 0x8AC7230489E7FFFFu)));
     EXPECT_EQ(calc::textToReal(u"18446744073709551615", '.').significand(), ~0ull);
     // Past 2^64 the digit steps round: 2^64 + 1 is a tie and goes to the even
     // 2^64, while 2^64 + 4 is held exactly.
@@ -134,7 +146,7 @@ TEST_F(TextToReal, UnderflowsGraduallyWithoutFailing) {
 TEST_F(TextToReal, ReadsEveryDigitOfALongText) {
     // A million digits that overflow as a whole, and a million zeros.
     EXPECT_THROW(calc::textToReal(repeat(u'9', 1000000), '.'), calc::EConvertError);
-    EXPECT_EQ(testsupport::toLongDouble(calc::textToReal(u"." + repeat(u'0', 1000000), '.')), 0.0L);
+    EXPECT_EQ(showBits(calc::textToReal(u"." + repeat(u'0', 1000000), '.')), showBits(Extended()));
     EXPECT_TRUE(calc::floatingPointEnvironmentClean());
 }
 

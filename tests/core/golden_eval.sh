@@ -5,13 +5,12 @@
 # As in the GoogleTest runner, the separator is a full stop until a line
 # "#separator<TAB>C" sets it for the lines after it; other lines starting
 # with # and empty lines are skipped.
-# Usage: golden_eval.sh CALC-EVAL DATA-FOLDER [RUNNER...]; a cross build names
-# its emulator as the runner.
+# Usage: golden_eval.sh DATA-FOLDER CALC-EVAL... (a cross build puts its
+# emulator before the program).
 set -euo pipefail
-eval_bin=$1
-data=$2
-shift 2
-runner=("$@")
+data=$1
+shift
+eval_bin=("$@")
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
@@ -30,7 +29,7 @@ for table in "$data"/commands_*.tsv; do
   [ -e "${sections[0]}" ] || { echo "${table##*/} holds no cases"; exit 1; }
   for section in "${sections[@]}"; do
     sep=$(cat "${section%.tsv}.sep")
-    if ! diff <(cut -f5- "$section") <(cut -f1-4 "$section" | "${runner[@]}" "$eval_bin" --sep "$sep"); then
+    if ! diff <(cut -f5- "$section") <(cut -f1-4 "$section" | "${eval_bin[@]}" --sep "$sep"); then
       echo "${table##*/}: calc-eval disagrees with the lines under separator '$sep'"
       exit 1
     fi
@@ -39,7 +38,7 @@ done
 
 status=0
 printf 'Button1\t1\t2\nNoSuchButton\t1\nButton3\t5\t7\nButton1\t\\q\n' |
-  "${runner[@]}" "$eval_bin" --sep , >"$tmp/out" 2>"$tmp/err" || status=$?
+  "${eval_bin[@]}" --sep , >"$tmp/out" 2>"$tmp/err" || status=$?
 out=$(cat "$tmp/out")
 err=$(cat "$tmp/err")
 [ "$status" -eq 2 ] || { echo "exit status $status, expected 2"; exit 1; }

@@ -10,8 +10,7 @@
 
 namespace testsupport {
 
-static_assert(__LDBL_MANT_DIG__ == 64 && __LDBL_MAX_EXP__ == 16384,
-              "comparing with long double needs the x87 80-bit format");
+#if __LDBL_MANT_DIG__ == 64 && __LDBL_MAX_EXP__ == 16384
 
 inline long double toLongDouble(calc::Extended x) {
     unsigned char bytes[sizeof(long double)] = {};
@@ -33,5 +32,20 @@ inline calc::Extended fromLongDouble(long double v) {
     std::memcpy(&top, bytes + 8, 2);
     return calc::Extended::fromBits(top >> 15, top & 0x7FFF, significand);
 }
+
+#else
+// A wider long double (the 128-bit format of aarch64) holds every extended
+// value exactly, subnormals included; comparisons with long double literals
+// then hold for the literals that both formats hold exactly.
+static_assert(__LDBL_MANT_DIG__ >= 64 && __LDBL_MAX_EXP__ >= 16384 &&
+                  __LDBL_MIN_EXP__ - __LDBL_MANT_DIG__ <= -16382 - 63,
+              "comparing with long double needs a format that holds every extended value");
+
+inline long double toLongDouble(calc::Extended x) {
+    const int exponent = (x.biasedExponent() == 0 ? 1 : x.biasedExponent()) - 16383 - 63;
+    const long double v = __builtin_ldexpl(static_cast<long double>(x.significand()), exponent);
+    return x.signBit() ? -v : v;
+}
+#endif
 
 }  // namespace testsupport

@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 
+#include "designed_fonts.h"
 #include "dpi_scale.h"
 #include "utf16.h"
 #include "wide_text.h"
@@ -249,14 +250,29 @@ TEST_F(ControlTable, EveryControlHasItsDesignedFontAtTheWindowsDpi) {
             family = f[0], pixels = std::stoi(f[1]), weight = f[2];
         }
         const LOGFONTW f = fontOf(w);
-        EXPECT_EQ(narrow(utf16(f.lfFaceName)), family);
+        const std::string face = narrow(utf16(f.lfFaceName));
+        std::u16string designed;
+        calc::fromUtf8(family, designed);
+        const std::string outline = narrow(DesignedFonts::outlineFace(designed));
+        EXPECT_TRUE(face == family || face == outline) << face;
         EXPECT_EQ(f.lfHeight, -scaled(pixels, dpi)) << "character height";
         EXPECT_EQ(f.lfWeight, weight == "bold" ? FW_BOLD : FW_NORMAL);
         EXPECT_EQ(f.lfCharSet, row.font == "-" ? DEFAULT_CHARSET : EASTEUROPE_CHARSET);
-        // A designed face the system has is drawn, never replaced (Wine has
-        // no "MS Serif": there the system's substitute is drawn).
-        if (systemHasFace(family)) {
-            EXPECT_EQ(narrow(drawnFace(w)), family);
+        // Drawn at the scaled height, whichever face it takes.
+        const HFONT font = reinterpret_cast<HFONT>(SendMessageW(w, WM_GETFONT, 0, 0));
+        EXPECT_NEAR(DesignedFonts::drawnHeight(font), scaled(pixels, dpi), 1);
+        // The designed face is given up only when the system lacks it or its
+        // sizes (Wine has no "MS Serif", and its bitmap faces few sizes).
+        if (face == outline && face != family && systemHasFace(family)) {
+            LOGFONTW asDesigned = f;
+            std::fill(std::begin(asDesigned.lfFaceName), std::end(asDesigned.lfFaceName), L'\0');
+            std::copy(designed.begin(), designed.end(), asDesigned.lfFaceName);
+            HFONT bitmap = CreateFontIndirectW(&asDesigned);
+            EXPECT_GT(std::abs(DesignedFonts::drawnHeight(bitmap) - scaled(pixels, dpi)), 1);
+            DeleteObject(bitmap);
+        }
+        if (face == family) {
+            EXPECT_EQ(narrow(drawnFace(w)), family) << "never replaced by the system";
         }
     }
 }

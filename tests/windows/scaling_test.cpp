@@ -1,6 +1,7 @@
 // Crisp at any scale: a change of the window's dpi places, sizes and fonts
 // every control afresh from the design at 96 dpi.
 #include "control_builder.h"
+#include "designed_fonts.h"
 #include "dpi_scale.h"
 #include "window_fixture.h"
 
@@ -40,6 +41,9 @@ TEST_F(Scaling, ANewDpiRescalesEveryPlaceSizeAndFont) {
                        sizeof f, &f);
             const int pixels = row.font ? row.font->pixelSize : shell::kForm1.font->pixelSize;
             EXPECT_EQ(f.lfHeight, -scaled(pixels, dpi));
+            const auto font =
+                reinterpret_cast<HFONT>(SendMessageW(control(row.name), WM_GETFONT, 0, 0));
+            EXPECT_NEAR(DesignedFonts::drawnHeight(font), scaled(pixels, dpi), 1) << "drawn so";
         }
     }
 }

@@ -75,6 +75,32 @@ TEST(StartUp, AFailureWhileTheWindowIsMadeShowsTheApplicationErrorBoxAndEndsWith
     }
 }
 
+TEST(StartUp, TheWindowShowsMaximizedOrMinimizedOnlyWhenAskedElseNormally) {
+    const std::pair<int, int> cases[] = {
+        {SW_SHOWMAXIMIZED, SW_SHOWMAXIMIZED}, {SW_SHOWMINNOACTIVE, SW_SHOWMINNOACTIVE},
+        {SW_SHOWNORMAL, SW_SHOWNORMAL},       {SW_SHOWDEFAULT, SW_SHOWNORMAL},
+        {SW_SHOWMINIMIZED, SW_SHOWNORMAL},    {SW_HIDE, SW_SHOWNORMAL},
+        {SW_SHOWNOACTIVATE, SW_SHOWNORMAL},
+    };
+    for (auto [requested, shown] : cases) {
+        SCOPED_TRACE(requested);
+        EXPECT_EQ(initialShowState(requested), shown);
+    }
+}
+
+TEST(StartUp, ClosingTheMainWindowEndsTheLoopWithCodeZero) {
+    bool closed = false;
+    const int code = runApplication(SW_SHOWNORMAL, [&] {
+        Form1Settings settings = WindowTest::testSettingsForStartUp();
+        auto form = std::make_unique<TForm1>(GetModuleHandleW(nullptr), std::move(settings));
+        PostMessageW(form->handle(), WM_CLOSE, 0, 0);
+        closed = true;
+        return form;
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(code, 0);
+}
+
 TEST(StartUp, ApplicationErrorTextAddsTheFullStopOnlyWhereMissing) {
     EXPECT_EQ(narrow(applicationErrorText(u"EOverflow", u"Kalkulator.exe", 0x1A2B,
                                           u"Floating point overflow")),

@@ -29,13 +29,19 @@ std::string narrow(std::u16string_view text);
 // keys go through SendInput, and the messages through the window's own
 // message rules.
 class WindowTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override;
     void TearDown() override;
 
     // Makes the window afresh with other settings.
     void recreate(Form1Settings settings);
     static Form1Settings testSettings();
+    // The same for a window that ends the message loop when it is closed.
+    static Form1Settings testSettingsForStartUp() {
+        Form1Settings settings = testSettings();
+        settings.endsApplication = true;
+        return settings;
+    }
 
     HWND control(std::string_view name) const;
     std::u16string text(std::string_view name) const;

@@ -95,11 +95,10 @@ cleanup_tree
 
 echo "--- apt-get install ${deb##*/}"
 # Leave the machine without the package whatever happens from here on.
-as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo)
-# Another apt or dpkg may hold the lock for a while on a shared machine.
+# As root or through sudo (as_root of tools/deps.sh); another apt or dpkg may
+# hold the lock for a while on a shared machine.
 apt() {
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -qq -o DPkg::Lock::Timeout=600 "$@" </dev/null
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get -y -qq -o DPkg::Lock::Timeout=600 "$@" </dev/null
 }
 remove_package() {
   echo "--- apt-get remove kalkulator"

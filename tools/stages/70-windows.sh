@@ -49,10 +49,8 @@ prepared=$SECONDS
 
 echo "--- ctest under Wine (DISPLAY=$DISPLAY)"
 # The tests labelled long run the power loop 2^31 times per base; the
-# release stage runs them natively on the same code. The window's tests
-# (label desktop) drive the one display's input and focus: one at a time.
-ctest --test-dir "$dir" --output-on-failure -j"$JOBS" -LE 'long|desktop' --no-tests=error
-ctest --test-dir "$dir" --output-on-failure -L desktop --no-tests=error
+# release stage runs them natively on the same code.
+ctest --test-dir "$dir" --output-on-failure -j"$JOBS" -LE long --no-tests=error
 tested=$SECONDS
 
 echo "--- black-box run"
