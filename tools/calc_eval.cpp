@@ -13,7 +13,22 @@
 #include "fp_environment.h"
 #include "utf16.h"
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 namespace {
+
+// Windows opens the standard streams in text mode, which turns "\n" into
+// "\r\n" and stops reading at a Ctrl+Z byte: the same bytes in and out as
+// everywhere else need binary mode.
+void useBinaryStreams() {
+#ifdef _WIN32
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
+}
 
 constexpr const char* kUsage =
     "usage: calc-eval [--sep C] < lines\n"
@@ -34,6 +49,7 @@ int usageError(const std::string& message) {
 
 int run(int argc, char** argv) {
     calc::setFloatingPointEnvironment();
+    useBinaryStreams();
     char16_t separator = calc::localeDecimalSeparator();
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0) {

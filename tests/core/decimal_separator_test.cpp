@@ -1,12 +1,15 @@
 #include "decimal_separator.h"
 
 #include <gtest/gtest.h>
-#include <langinfo.h>
-#include <locale.h>
 
 #include <clocale>
 #include <cstdlib>
 #include <string_view>
+
+#ifndef _WIN32
+#include <langinfo.h>
+#include <locale.h>
+#endif
 
 namespace {
 
@@ -21,6 +24,23 @@ TEST(DecimalSeparator, FallsBackToAFullStop) {
     EXPECT_EQ(calc::decimalSeparatorFrom("\xF0\x9F\x98\x80"), u'.');  // outside 16 bits
 }
 
+TEST(DecimalSeparator, TakesOnlyOneWholeUtf16Character) {
+    const struct {
+        std::u16string_view reported;
+        char16_t separator;
+    } cases[] = {
+        {u",", u','},           {u".", u'.'},
+        {u"\u066B", u'\u066B'}, {u"", u'.'},
+        {u",,", u'.'},          {u"abc", u'.'},
+        {u"\xA0", u'\xA0'},     {u"\xD83D", u'.'},
+        {u"\xDE00", u'.'},      {u"\xD83D\xDE00", u'.'},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(calc::decimalSeparatorFromUtf16(c.reported), c.separator)
+            << "length " << c.reported.size();
+}
+
+#ifndef _WIN32
 // Reads the environment afresh on each call, without the global C locale.
 TEST(DecimalSeparator, FollowsTheEnvironmentWhileRunning) {
     // A C library may accept the name without the locale's data (Emscripten's
@@ -42,5 +62,6 @@ TEST(DecimalSeparator, FollowsTheEnvironmentWhileRunning) {
     unsetenv("LC_ALL");
     EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), before);
 }
+#endif
 
 }  // namespace

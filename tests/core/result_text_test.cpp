@@ -92,6 +92,9 @@ TEST_F(ResultText, WritesEveryRowWithEitherSeparator) {
         for (const FormatCase& c : kCases) {
             SCOPED_TRACE(testing::Message()
                          << "value " << std::hexfloat << c.value << " separator " << separator);
+            // MinGW's number printing above works in the x87 unit and flags a
+            // subnormal operand: only what the formatting leaves is checked.
+            calc::clearFloatingPointFlags();
             const calc::ResultText text =
                 calc::formatResult(c.value, static_cast<char16_t>(separator));
             EXPECT_EQ(calc::toUtf8(text.view()), withSeparator(c.comma, separator));

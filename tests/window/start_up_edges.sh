@@ -47,12 +47,29 @@ CASES
 
 xvfb_start 1280x1024x24 -dpi 96
 
-# Starts "$@" on the display; sets pid and window (Form1's X window).
+# A sanitizer build of the program runs on X too, where libxkbcommon-x11
+# gives strndup a buffer without a terminating NUL: strndup allows that, and
+# only ASan's strict string checks (which the sanitizer stage turns on)
+# report it.
+x_asan_options=${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0
+
+# Starts "$@" on the display; sets pid and window (Form1's X window) once it
+# is shown, polled while the program runs (up to about 120 s).
 start() {
-  env -u QT_QPA_PLATFORM "$@" </dev/null >/dev/null 2>"$tmp/program-err" &
+  env -u QT_QPA_PLATFORM ASAN_OPTIONS="$x_asan_options" "$@" </dev/null >/dev/null \
+    2>"$tmp/program-err" &
   pid=$!
-  window=$(timeout 120 xdotool search --sync --onlyvisible --pid "$pid" --name '^Form1$' | head -1)
-  [ -n "$window" ] || { fail "$*: no window Form1 appeared: $(cat "$tmp/program-err")"; return 1; }
+  window=
+  for _ in $(seq 1200); do
+    window=$(xdotool search --onlyvisible --pid "$pid" --name '^Form1$' 2>/dev/null | head -1)
+    [ -n "$window" ] || ! kill -0 "$pid" 2>/dev/null && break
+    sleep 0.1
+  done
+  if [ -z "$window" ]; then
+    fail "$*: no window Form1 appeared: $(head -c 2000 "$tmp/program-err")"
+    stop_program
+    return 1
+  fi
 }
 
 echo "--- placement on a 1280 x 1024 screen"

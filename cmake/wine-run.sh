@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine: the emulator of the MinGW-w64 cross build.
+# Without WINEPREFIX it uses the prefix "wineprefix" of the build folder the
+# current directory lies in (ctest runs each test inside the build tree), and
+# makes it on first use; the lock keeps parallel tests from making it twice.
+# "wine-run.sh --prepare" only makes the prefix and starts Wine's server and
+# services, kept for 30 s after the last program ends: a cold start takes
+# seconds, a warm one a tenth of a second.
+set -euo pipefail
+export WINEDEBUG="${WINEDEBUG:--all}"
+if [ -z "${WINEPREFIX:-}" ]; then
+  dir=$PWD
+  while [ "$dir" != / ] && [ ! -f "$dir/CMakeCache.txt" ]; do dir=$(dirname "$dir"); done
+  [ -f "$dir/CMakeCache.txt" ] || { echo "wine-run.sh: no WINEPREFIX and not inside a build folder" >&2; exit 2; }
+  export WINEPREFIX=$dir/wineprefix
+fi
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  mkdir -p "$(dirname "$WINEPREFIX")"
+  flock "$WINEPREFIX.lock" sh -c '[ -f "$WINEPREFIX/system.reg" ] || { wineboot -i && wineserver -w; } >/dev/null 2>&1'
+fi
+if [ "${1:-}" = --prepare ]; then
+  wineserver -p30 2>/dev/null || true
+  exec wine cmd.exe /c exit 0 >/dev/null
+fi
+exec wine "$@"

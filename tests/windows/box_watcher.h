@@ -1,0 +1,50 @@
+#pragma once
+
+#include <windows.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace kalkulator::win::testing {
+
+// What a message box showed while it was open.
+struct SeenBox {
+    std::u16string caption;
+    std::u16string text;
+    std::vector<std::u16string> buttons;  // captions, left to right
+    bool stopIcon = false;
+    HWND owner = nullptr;
+    // For each watched window: enabled while the box was open.
+    std::vector<bool> enabledWhileOpen;
+};
+
+// Watches, from a thread of its own, for a message box of the window
+// thread; reads it, then answers OK and waits for it to go.
+class BoxWatcher {
+public:
+    explicit BoxWatcher(DWORD windowThread, std::vector<HWND> watched = {});
+    ~BoxWatcher();
+    BoxWatcher(const BoxWatcher&) = delete;
+    BoxWatcher& operator=(const BoxWatcher&) = delete;
+
+    // The box has been seen and closed (or the watch gave up).
+    bool finished() const { return finished_; }
+    bool seen() const { return seen_; }
+    // Valid once finished().
+    const SeenBox& box() const { return box_; }
+
+private:
+    void watch();
+
+    DWORD thread_;
+    std::vector<HWND> watched_;
+    SeenBox box_;
+    std::atomic<bool> finished_{false};
+    std::atomic<bool> seen_{false};
+    std::atomic<bool> stop_{false};
+    std::thread worker_;
+};
+
+}  // namespace kalkulator::win::testing

@@ -1,0 +1,13 @@
+# The web page: built (the core by Emscripten, fonts, the page laid out from
+# the control table) and tested in Debian's Chromium, driven by npm's
+# playwright-core over a server on 127.0.0.1 that each test file starts and
+# stops; every browser a test starts is closed by it.
+set -euo pipefail
+mapfile -t packages < tools/packages-web.txt
+source tools/deps.sh "${packages[@]}"
+# Debian's nodejs comes without npm; a Node.js that brings its own keeps it.
+command -v npm >/dev/null || source tools/deps.sh npm
+tools/build-web.sh
+(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+cd tests/web
+node --test

@@ -1,0 +1,246 @@
+// Builds the page from the exported control table: node make_page.mjs
+// CONTROLS.json OUT_DIR. tools/build-web.sh puts the scripts, fonts, icons
+// and the core into OUT_DIR first; this writes Kalkulator.html (markup and
+// style laid out from the rows, with the fonts, the script and the core's
+// WebAssembly taken inside), the web app manifest, and the service worker
+// with the list of every file left beside the page.
+import { readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { createHash } from 'node:crypto';
+import { join, relative } from 'node:path';
+
+const [controlsFile, outDir] = process.argv.slice(2);
+const table = JSON.parse(readFileSync(controlsFile, 'utf8'));
+const { window: form, controls, title, fileName, classicColours: colour } = table;
+// The classic 3D edges around the face colour and the title bar of the
+// report, which the table does not name.
+const edge = { light: '#FFFFFF', shadow: '#808080', darkShadow: '#404040', activeCaption: '#0A246A' };
+
+// The designed faces and the Liberation files that stand in for them; the
+// page registers each substitute under the designed family name.
+const faces = [
+  { family: 'MS Sans Serif', file: 'fonts/sans.woff2', weight: 'normal' },
+  { family: 'MS Serif', file: 'fonts/serif.woff2', weight: 'normal' },
+  { family: 'Courier', file: 'fonts/mono-bold.woff2', weight: 'bold' },
+];
+
+const escapeHtml = (s) =>
+  s.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
+
+function fontStyle(font) {
+  if (!font) return '';
+  return `font:${font.bold ? 'bold ' : ''}${font.pixelSize}px '${font.family}';` +
+    (font.colour ? `color:${font.colour};` : '');
+}
+
+// Children of a parent in document order, which is the Tab order: the
+// controls that take the focus by their focus order, each label just before
+// the field it names, everything else after, in row order. Stacking keeps
+// the row order through z-index.
+function childrenOf(parent) {
+  const rows = controls.filter((c) => c.parent === parent);
+  const focusable = rows.filter((c) => c.tab >= 0).sort((a, b) => a.tab - b.tab);
+  const labelFor = new Map(rows.filter((c) => c.buddy).map((c) => [c.buddy, c]));
+  const ordered = [];
+  for (const c of focusable) {
+    if (labelFor.has(c.name)) ordered.push(labelFor.get(c.name));
+    ordered.push(c);
+  }
+  for (const c of rows) if (!ordered.includes(c)) ordered.push(c);
+  return ordered;
+}
+
+function accessibleAttributes(c) {
+  let a = '';
+  if (c.accessibleName) a += ` aria-label="${escapeHtml(c.accessibleName)}"`;
+  if (c.description) a += ` aria-description="${escapeHtml(c.description)}"`;
+  return a;
+}
+
+function element(c) {
+  const z = controls.indexOf(c) + 1;
+  const sized = c.kind !== 'Label' || c.fixedSize;
+  let style = `left:${c.left}px;top:${c.top}px;z-index:${z};`;
+  if (sized) style += `width:${c.width}px;height:${c.height}px;`;
+  if (c.colour) style += `background-color:${c.colour};`;
+  style += fontStyle(c.font);
+  const classes = [c.kind.toLowerCase()];
+  if (c.wordWrap) classes.push('wrap');
+  // The focus order among siblings, for the arrow keys.
+  const tab = c.tab >= 0 ? ` data-tab="${c.tab}"` : '';
+  const common = `id="${c.name}" class="${classes.join(' ')}" style="${style}"${tab}`;
+  const caption = escapeHtml(c.caption);
+  switch (c.kind) {
+    case 'Label':
+      return `<label ${common}${c.buddy ? ` for="${c.buddy}"` : ''}${accessibleAttributes(c)}>${caption}</label>`;
+    case 'Button':
+      return `<button type="button" ${common} data-command="${c.command}"` +
+        `${c.tab === 0 && c.parent === '' ? ' autofocus' : ''}${accessibleAttributes(c)}>` +
+        `<span>${caption}</span></button>`;
+    case 'SpeedButton':
+      return `<button type="button" tabindex="-1" ${common} data-command="${c.command}"` +
+        `${accessibleAttributes(c)}><span>${caption}</span></button>`;
+    case 'Edit':
+      return `<input type="text" ${common} spellcheck="false" autocomplete="off"` +
+        `${c.readOnly ? ' readonly' : ''}${accessibleAttributes(c)}>`;
+    case 'Panel':
+    case 'GroupBox': {
+      const inner = childrenOf(c.name).map(element).join('');
+      const captionPart = c.kind === 'Panel'
+        ? (caption ? `<span class="panel-caption" aria-hidden="true">${caption}</span>` : '')
+        : `<span class="groupbox-frame"></span>` +
+          `<span class="groupbox-caption" aria-hidden="true">${caption}</span>`;
+      return `<div role="group" tabindex="-1" ${common}` +
+        `${accessibleAttributes(c)}>${captionPart}${inner}</div>`;
+    }
+  }
+  throw new Error(`unknown kind ${c.kind} of ${c.name}`);
+}
+
+const markup = childrenOf('').map(element).join('\n');
+
+// The faces travel inside the page: the first paint, which waits for them,
+// then needs no request beyond the page itself.
+const fontFaces = faces.map((f) => {
+  const data = readFileSync(join(outDir, f.file)).toString('base64');
+  rmSync(join(outDir, f.file));
+  return `@font-face{font-family:"${f.family}";src:url(data:font/woff2;base64,${data}) format("woff2");` +
+    `font-weight:${f.weight};font-display:block}`;
+}).join('\n');
+
+const css = `${fontFaces}
+html{background:${form.colour}}
+body{margin:0}
+#Form1{position:relative;margin:0 auto;width:${form.width}px;height:${form.height}px;
+ background:${form.colour};${fontStyle(form.font)}line-height:13px;overflow:hidden}
+#Form1 *{box-sizing:border-box}
+.label,.button,.speedbutton,.edit,.panel,.groupbox{position:absolute;margin:0}
+.label{white-space:nowrap;overflow:hidden;cursor:default}
+.label.wrap{white-space:normal}
+button,input{font:inherit;color:inherit}
+.button,.speedbutton{padding:0 2px;border:0;background:${colour.clBtnFace};color:${colour.clWindowText};
+ box-shadow:inset -1px -1px ${edge.darkShadow},inset 1px 1px ${edge.light},inset -2px -2px ${edge.shadow},inset 2px 2px ${colour.clBtnFace}}
+.button span,.speedbutton span{display:block;white-space:nowrap;overflow:hidden}
+.button.wrap span{white-space:normal;width:min-content;margin:0 auto;line-height:1.1}
+.button:active,.speedbutton:active{padding:1px 1px 0 3px;
+ box-shadow:inset 1px 1px ${edge.darkShadow},inset -1px -1px ${edge.light},inset 2px 2px ${edge.shadow},inset -2px -2px ${colour.clBtnFace}}
+.button:focus{outline:1px dotted ${colour.clWindowText};outline-offset:-5px;
+ box-shadow:inset 0 0 0 1px ${colour.clWindowText},inset -2px -2px ${edge.darkShadow},inset 2px 2px ${edge.light},inset -3px -3px ${edge.shadow}}
+.speedbutton:focus{outline:none}
+.edit{border:0;padding:0 3px;
+ box-shadow:inset 1px 1px ${edge.shadow},inset -1px -1px ${edge.light},inset 2px 2px ${edge.darkShadow},inset -2px -2px ${colour.clBtnFace}}
+.edit:focus{outline:none}
+.edit:focus-visible{outline:1px dotted ${colour.clWindowText};outline-offset:-3px}
+.panel{box-shadow:inset 1px 1px ${edge.light},inset -1px -1px ${edge.shadow};outline:none}
+.panel:focus{outline:1px dotted ${colour.clWindowText};outline-offset:-3px}
+.panel-caption{position:absolute;inset:0;display:flex;align-items:center;justify-content:center;white-space:nowrap}
+.groupbox{outline:none}
+.groupbox:focus .groupbox-caption{outline:1px dotted ${colour.clWindowText}}
+.groupbox-frame{position:absolute;left:0;top:6px;right:1px;bottom:1px;border:1px solid ${edge.shadow};
+ box-shadow:inset 1px 1px ${edge.light},1px 1px ${edge.light}}
+.groupbox-caption{position:absolute;left:8px;top:0;padding:0 2px;background:inherit;white-space:nowrap}
+.announce{position:absolute;width:1px;height:1px;overflow:hidden;clip-path:inset(50%);white-space:nowrap}
+dialog{padding:0;border:0;background:${colour.clBtnFace};color:${colour.clWindowText};${fontStyle(form.font)}line-height:13px;
+ min-width:200px;max-width:min(560px,calc(100vw - 16px));
+ box-shadow:inset -1px -1px ${edge.darkShadow},inset 1px 1px ${colour.clBtnFace},inset -2px -2px ${edge.shadow},inset 2px 2px ${edge.light}}
+dialog::backdrop{background:transparent}
+.dialog-caption{margin:3px 3px 0;padding:2px 4px;height:18px;font-weight:bold;color:${edge.light};white-space:pre;
+ overflow:hidden;background:linear-gradient(to right,${edge.activeCaption},${colour.clGradientActiveCaption})}
+.dialog-body{display:flex;gap:12px;align-items:flex-start;padding:12px 16px 8px}
+.dialog-body svg{flex:none}
+#report-text{margin:0;padding-top:9px;white-space:pre-wrap;overflow-wrap:anywhere;
+ max-height:calc(100vh - 140px);overflow:auto;user-select:text}
+.dialog-buttons{display:flex;justify-content:center;padding:4px 0 12px}
+#report-ok{position:static;width:75px;height:23px}
+`;
+
+// One inline module, so that a click needs no script request: the core's
+// loader, its wrapper and the page's behaviour, joined where they import one
+// another. core.js and calc-core.js stay beside the page for its tests, which
+// load the core through them from the page's own copy.
+function joined(file, importLine) {
+  const text = readFileSync(join(outDir, file), 'utf8');
+  if (importLine === null) return text;
+  if (!text.includes(importLine)) throw new Error(`${file} no longer has the line ${importLine}`);
+  return text.replace(importLine, '');
+}
+const script = [
+  joined('calc-core.js', 'export default createCore;'),
+  joined('core.js', "import createCore from './calc-core.js';"),
+  joined('kalkulator.js', "import { loadCore } from './core.js';"),
+].join('\n');
+if (/<\/script/i.test(script)) throw new Error('the script cannot be inlined');
+rmSync(join(outDir, 'kalkulator.js'));
+
+const wasmBase64 = readFileSync(join(outDir, 'calc-core.wasm')).toString('base64');
+rmSync(join(outDir, 'calc-core.wasm'));
+
+const html = `<!doctype html>
+<html lang="pl">
+<head>
+<meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<title>${escapeHtml(form.caption)}</title>
+<meta name="application-name" content="${escapeHtml(title)}">
+<link rel="manifest" href="manifest.webmanifest">
+<link rel="icon" href="icons/kalkulator-32.png" sizes="32x32" type="image/png">
+<link rel="icon" href="icons/kalkulator.svg" type="image/svg+xml">
+<script>
+// The core travels inside the page too, compiled while the rest is parsed:
+// the page then works from a file as well, and a click needs no request.
+window.kalkulatorCompiled = WebAssembly.compile(Uint8Array.from(atob('${wasmBase64}'), (c) => c.charCodeAt(0)));
+</script>
+<style>
+${css}</style>
+</head>
+<body>
+<main id="Form1" aria-label="${escapeHtml(form.caption)}" aria-busy="true">
+${markup}
+</main>
+<div id="announce" class="announce" role="status" aria-live="polite"></div>
+<dialog id="report" role="alertdialog" aria-modal="true" aria-labelledby="report-caption" aria-describedby="report-text">
+<div id="report-caption" class="dialog-caption">${escapeHtml(title)}</div>
+<div class="dialog-body">
+<svg width="32" height="32" viewBox="0 0 32 32" aria-hidden="true"><circle cx="16" cy="16" r="15" fill="#E01010" stroke="#700" stroke-width="1"/><path d="M10.5 10.5l11 11m0-11l-11 11" stroke="#fff" stroke-width="3.2" stroke-linecap="round"/></svg>
+<p id="report-text"></p>
+</div>
+<div class="dialog-buttons"><button type="button" id="report-ok" class="button"><span>OK</span></button></div>
+</dialog>
+<script type="module">
+${script}</script>
+</body>
+</html>
+`;
+writeFileSync(join(outDir, fileName), html);
+
+const manifest = {
+  name: title,
+  short_name: title,
+  lang: 'pl',
+  start_url: fileName,
+  scope: './',
+  display: 'standalone',
+  background_color: form.colour,
+  theme_color: form.colour,
+  icons: [
+    { src: 'icons/kalkulator.svg', sizes: 'any', type: 'image/svg+xml' },
+    { src: 'icons/kalkulator-256.png', sizes: '256x256', type: 'image/png' },
+    { src: 'icons/kalkulator-512.png', sizes: '512x512', type: 'image/png' },
+  ],
+};
+writeFileSync(join(outDir, 'manifest.webmanifest'), JSON.stringify(manifest, null, 1) + '\n');
+
+// The service worker keeps every file of the page; its cache is named after
+// their contents, so a new build replaces the old copy.
+function filesUnder(dir) {
+  return readdirSync(dir).flatMap((name) => {
+    const path = join(dir, name);
+    return statSync(path).isDirectory() ? filesUnder(path) : [path];
+  });
+}
+const files = filesUnder(outDir).map((p) => relative(outDir, p)).filter((p) => p !== 'sw.js').sort();
+const hash = createHash('sha256');
+for (const f of files) hash.update(f).update(readFileSync(join(outDir, f)));
+const worker = readFileSync(new URL('sw.js', import.meta.url), 'utf8')
+  .replace('"@FILES@"', JSON.stringify(files))
+  .replace('@VERSION@', hash.digest('hex').slice(0, 16));
+writeFileSync(join(outDir, 'sw.js'), worker);

@@ -1,0 +1,142 @@
+#include "control_builder.h"
+
+#include <cassert>
+#include <stdexcept>
+#include <string>
+
+#include "container.h"
+#include "control_table.h"
+#include "dpi_scale.h"
+#include "speed_button.h"
+#include "wide_text.h"
+
+namespace kalkulator::win {
+namespace {
+
+using shell::Kind;
+
+struct WindowKind {
+    const wchar_t* windowClass;
+    DWORD style;
+    DWORD exStyle;
+};
+
+WindowKind windowKind(const shell::Control& row) {
+    const bool wrap = row.options & shell::kWordWrap;
+    switch (row.kind) {
+        case Kind::Label:
+            return {L"STATIC", DWORD(SS_NOPREFIX | (wrap ? SS_LEFT : SS_LEFTNOWORDWRAP)), 0};
+        // Never BS_DEFPUSHBUTTON: the window has no default button.
+        case Kind::Button: return {L"BUTTON", DWORD(BS_PUSHBUTTON | (wrap ? BS_MULTILINE : 0)), 0};
+        case Kind::SpeedButton: return {L"BUTTON", BS_PUSHBUTTON, 0};
+        case Kind::Edit:
+            return {L"EDIT",
+                    DWORD(ES_LEFT | ES_AUTOHSCROLL |
+                          (row.options & shell::kReadOnly ? ES_READONLY : 0)),
+                    WS_EX_CLIENTEDGE};
+        case Kind::Panel: return {kPanelClass, WS_CLIPCHILDREN, WS_EX_CONTROLPARENT};
+        case Kind::GroupBox: return {L"BUTTON", BS_GROUPBOX | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT};
+    }
+    return {L"STATIC", 0, 0};
+}
+
+bool takesFocus(const shell::Control& row) {
+    return row.tab >= 0 && (row.kind == Kind::Button || row.kind == Kind::Edit);
+}
+
+// The first focusable control among its siblings starts their group: the
+// arrow keys move within a parent's children, never beyond.
+bool startsGroup(const shell::Control& row) {
+    for (const shell::Control& other : shell::controls()) {
+        if (&other == &row) return row.tab >= 0;
+        if (other.parent == row.parent && other.tab >= 0) return false;
+    }
+    return false;
+}
+
+std::size_t indexOf(std::string_view name) {
+    const auto rows = shell::controls();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].name == name) return i;
+    return rows.size();
+}
+
+}  // namespace
+
+const shell::Control* controlNamed(std::string_view name) {
+    const std::size_t i = indexOf(name);
+    return i < shell::controls().size() ? &shell::controls()[i] : nullptr;
+}
+
+std::vector<HWND> buildControls(HWND window, HINSTANCE instance) {
+    const auto rows = shell::controls();
+    std::vector<HWND> controls;
+    controls.reserve(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const shell::Control& row = rows[i];
+        const WindowKind kind = windowKind(row);
+        HWND parent = window;
+        if (!row.parent.empty()) {
+            const std::size_t p = indexOf(row.parent);
+            assert(p < i);
+            parent = controls[p];
+        }
+        DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | kind.style;
+        if (takesFocus(row)) style |= WS_TABSTOP;
+        if (startsGroup(row)) style |= WS_GROUP;
+        const std::wstring caption = wide(row.caption);
+        HWND control = CreateWindowExW(
+            kind.exStyle, kind.windowClass, caption.c_str(), style, 0, 0, 0, 0, parent,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + int(i))), instance,
+            nullptr);
+        if (!control) throw std::runtime_error("CreateWindowExW failed for a control");
+        // Operand texts have no length limit.
+        if (row.kind == Kind::Edit) SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
+        if (row.kind == Kind::SpeedButton) makeSpeedButton(control);
+        if (row.kind == Kind::GroupBox) makeContainerGroupBox(control);
+        controls.push_back(control);
+    }
+    // A label names the field right after it in the stacking order: that is
+    // how Windows' accessibility finds a field's label. Labels take no focus,
+    // so the focus order among the other controls stays the table's.
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].kind != Kind::Label || rows[i].accessible.buddy.empty()) continue;
+        HWND field = controls[indexOf(rows[i].accessible.buddy)];
+        HWND before = GetWindow(field, GW_HWNDPREV);
+        if (before == controls[i]) continue;
+        SetWindowPos(controls[i], before ? before : HWND_TOP, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+    return controls;
+}
+
+SIZE captionExtent(HWND control, HFONT font) {
+    const std::wstring caption = wide(windowText(control));
+    HDC dc = GetDC(control);
+    HGDIOBJ old = SelectObject(dc, font);
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, caption.c_str(), int(caption.size()), &extent);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    extent.cy = metrics.tmHeight;
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    return extent;
+}
+
+void placeControls(const std::vector<HWND>& controls, const DesignedFonts& fonts, UINT dpi) {
+    const auto rows = shell::controls();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const shell::Control& row = rows[i];
+        HFONT font = fonts.font(row.font);
+        SendMessageW(controls[i], WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        SIZE size{scaled(row.width, dpi), scaled(row.height, dpi)};
+        if (row.kind == Kind::Label && !(row.options & shell::kFixedSize))
+            size = captionExtent(controls[i], font);
+        SetWindowPos(controls[i], nullptr, scaled(row.left, dpi), scaled(row.top, dpi), size.cx,
+                     size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    for (HWND control : controls) InvalidateRect(control, nullptr, TRUE);
+}
+
+}  // namespace kalkulator::win

@@ -1,0 +1,121 @@
+#include "start_up.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <typeinfo>
+
+#include "application_title.h"
+#include "decimal_separator.h"
+#include "error_report.h"
+#include "errors.h"
+#include "keyboard_rules.h"
+#include "wide_text.h"
+
+namespace kalkulator::win {
+namespace {
+
+// The code address start-up failed at, relative to where the program is
+// loaded. C++ keeps no throw address, so this is the place that caught it.
+[[gnu::noinline]] std::uintptr_t failureAddress() {
+    const auto here = reinterpret_cast<std::uintptr_t>(__builtin_return_address(0));
+    const auto base = reinterpret_cast<std::uintptr_t>(GetModuleHandleW(nullptr));
+    return here - base;
+}
+
+std::u16string latin1(const char* text) {
+    std::u16string out;
+    for (; *text; ++text) out.push_back(static_cast<unsigned char>(*text));
+    return out;
+}
+
+std::u16string fileNamePart(std::u16string_view path) {
+    const std::size_t slash = path.find_last_of(u"\\/");
+    return std::u16string(slash == std::u16string_view::npos ? path : path.substr(slash + 1));
+}
+
+void showApplicationError(const std::exception_ptr& error, std::uintptr_t address) {
+    const std::wstring text = wide(applicationErrorText(
+        errorKind(error), fileNamePart(moduleFileName()), address, errorMessage(error)));
+    MessageBoxW(nullptr, text.c_str(), L"Application Error", MB_OK | MB_ICONERROR | MB_TASKMODAL);
+}
+
+}  // namespace
+
+std::u16string moduleFileName(HMODULE module) {
+    std::wstring name(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n = GetModuleFileNameW(module, name.data(), DWORD(name.size()));
+        if (n < name.size()) {
+            name.resize(n);
+            return utf16(name);
+        }
+        name.resize(name.size() * 2);
+    }
+}
+
+Form1Settings applicationSettings() {
+    Form1Settings settings;
+    settings.title = shell::applicationTitle(moduleFileName());
+    settings.decimalSeparator = calc::localeDecimalSeparator;
+    return settings;
+}
+
+void registerApplicationClasses(HINSTANCE instance) {
+    const auto icon = [&](int size) {
+        return static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, size, size, 0));
+    };
+    TForm1::registerClasses(instance, icon(GetSystemMetrics(SM_CXICON)),
+                            icon(GetSystemMetrics(SM_CXSMICON)));
+}
+
+std::u16string applicationErrorText(std::u16string_view kind, std::u16string_view module,
+                                    std::uintptr_t address, std::u16string_view message) {
+    char digits[2 * sizeof(void*) + 1];
+    for (std::size_t i = 0; i < 2 * sizeof(void*); ++i)
+        digits[i] = "0123456789ABCDEF"[(address >> (4 * (2 * sizeof(void*) - 1 - i))) & 0xF];
+    digits[2 * sizeof(void*)] = '\0';
+    std::u16string text = u"Exception ";
+    text.append(kind).append(u" in module ").append(module).append(u" at ");
+    text.append(latin1(digits)).append(u".\r\n").append(message);
+    if (!message.empty() && message.back() != u'.') text.push_back(u'.');
+    text.append(u"\r\n");
+    return text;
+}
+
+std::u16string errorKind(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const calc::Exception& e) {
+        return latin1(e.kindName());
+    } catch (...) {
+        const std::type_info* type = abi::__cxa_current_exception_type();
+        if (!type) return u"Exception";
+        int status = 0;
+        char* name = abi::__cxa_demangle(type->name(), nullptr, nullptr, &status);
+        std::u16string kind = latin1(status == 0 && name ? name : type->name());
+        std::free(name);
+        return kind;
+    }
+}
+
+int initialShowState(int requested) {
+    return requested == SW_SHOWMAXIMIZED || requested == SW_SHOWMINNOACTIVE ? requested
+                                                                            : SW_SHOWNORMAL;
+}
+
+int runApplication(int show, const std::function<std::unique_ptr<TForm1>()>& createWindow) {
+    std::unique_ptr<TForm1> form;
+    try {
+        form = createWindow();
+    } catch (...) {
+        showApplicationError(std::current_exception(), failureAddress());
+        return 1;
+    }
+    const int state = show == SW_SHOWMAXIMIZED || show == SW_SHOWMINNOACTIVE ? show : SW_SHOWNORMAL;
+    ShowWindow(form->handle(), state);
+    UpdateWindow(form->handle());
+    return runMessageLoop(*form);
+}
+
+}  // namespace kalkulator::win

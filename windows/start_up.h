@@ -1,0 +1,47 @@
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "form1.h"
+
+namespace kalkulator::win {
+
+// The full file name of a module of this process (null: the program).
+std::u16string moduleFileName(HMODULE module = nullptr);
+
+// What Form1 is made with at start-up: the title from the program's file
+// name, the user's decimal separator, the system's high-contrast setting.
+Form1Settings applicationSettings();
+
+// Loads "MAINICON" (large and small, for the window's dpi-independent
+// system sizes) and registers the window classes with it.
+void registerApplicationClasses(HINSTANCE instance);
+
+// The text of the "Application Error" box:
+// "Exception <kind> in module <module> at <address>.\r\n<message>[.]\r\n",
+// the address in upper-case hexadecimal, pointer-wide; the full stop is added
+// unless the message is empty or already ends in one.
+std::u16string applicationErrorText(std::u16string_view kind, std::u16string_view module,
+                                    std::uintptr_t address, std::u16string_view message);
+
+// The kind of an error as the error tree spells it ("EOverflow"), else the
+// C++ type's name.
+std::u16string errorKind(const std::exception_ptr& error);
+
+// How the main window first shows for the way the program was started:
+// maximized or minimized without activation when asked, else normally.
+int initialShowState(int requested);
+
+// Creates the main window and shows it as `show` asks (maximized,
+// minimized without activation, else normally at its designed place), then
+// runs the message loop until the window is closed: 0. An error while the
+// window is made is shown in the task-modal "Application Error" box: 1.
+int runApplication(int show, const std::function<std::unique_ptr<TForm1>()>& createWindow);
+
+}  // namespace kalkulator::win
