@@ -18,6 +18,12 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   mkdir -p "$(dirname "$WINEPREFIX")"
   flock "$WINEPREFIX.lock" sh -c '[ -f "$WINEPREFIX/system.reg" ] || { wineboot -i && wineserver -w; } >/dev/null 2>&1'
 fi
+# Debian's Wine finds its own fonts (fonts-wine: "MS Sans Serif", "Courier",
+# the faces the window was designed with) only in the prefix's Fonts folder.
+fonts=$WINEPREFIX/drive_c/windows/Fonts
+if [ -d /usr/share/wine/fonts ] && [ -d "$fonts" ] && [ ! -e "$fonts/sserife.fon" ]; then
+  ln -sf /usr/share/wine/fonts/* "$fonts/" 2>/dev/null || true
+fi
 if [ "${1:-}" = --prepare ]; then
   wineserver -p30 2>/dev/null || true
   exec wine cmd.exe /c exit 0 >/dev/null

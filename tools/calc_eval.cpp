@@ -6,6 +6,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "batch_run.h"
 #include "batch_separator.h"
@@ -69,13 +70,7 @@ int run(int argc, char** argv) {
     return tools::runBatch(stdin, stdout, stderr, separator);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-#ifdef SIGPIPE
-    // A reader gone away is a write failure to report, not a silent death.
-    std::signal(SIGPIPE, SIG_IGN);
-#endif
+int guardedRun(int argc, char** argv) {
     try {
         return run(argc, argv);
     } catch (const std::bad_alloc&) {
@@ -83,3 +78,28 @@ int main(int argc, char** argv) {
         return 2;
     }
 }
+
+}  // namespace
+
+#ifdef _WIN32
+// Windows gives main its arguments in the ANSI code page, which holds few
+// separators (any other becomes "?"): take them as UTF-16 and pass on UTF-8.
+int wmain(int argc, wchar_t** wideArgv) {
+    static_assert(sizeof(wchar_t) == sizeof(char16_t));
+    std::vector<std::string> arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.push_back(calc::toUtf8(reinterpret_cast<const char16_t*>(wideArgv[i])));
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    return guardedRun(argc, argv.data());
+}
+#else
+int main(int argc, char** argv) {
+#ifdef SIGPIPE
+    // A reader gone away is a write failure to report, not a silent death.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
+    return guardedRun(argc, argv);
+}
+#endif

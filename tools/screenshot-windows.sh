@@ -16,12 +16,9 @@ export WINEPREFIX=${WINEPREFIX:-$build/wineprefix} WINEDEBUG=-all LANG=pl_PL.UTF
 
 fail() { echo "screenshot-windows: $*" >&2; exit 1; }
 source tests/windows/form1_driver.sh
-display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$display_file" 2>/dev/null &
-xvfb=$!
-trap 'cleanup; wineserver -k 2>/dev/null || true; kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; rm -f "$display_file"' EXIT
-within 10 test -s "$display_file" || fail "Xvfb did not start"
-export DISPLAY=":$(head -1 "$display_file")"
+source tools/xvfb.sh
+trap 'cleanup; wineserver -k 2>/dev/null || true; xvfb_stop' EXIT
+xvfb_start 1280x1024x24 -dpi 96
 cmake/wine-run.sh --prepare
 
 start_program wine "$program"

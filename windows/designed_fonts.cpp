@@ -15,14 +15,15 @@ void DesignedFonts::release() {
     fonts_.clear();
 }
 
-LOGFONTW DesignedFonts::logicalFont(const shell::Font& font, bool ownFont, UINT dpi) {
+LOGFONTW DesignedFonts::logicalFont(const shell::Font& font, UINT dpi) {
     LOGFONTW f{};
     // Negative: the character height without internal leading, as designed.
     f.lfHeight = -scaled(font.pixelSize, dpi);
     f.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
-    // The window's font takes the system's character set; the controls
-    // with a font of their own were designed with the Central European one.
-    f.lfCharSet = ownFont ? EASTEUROPE_CHARSET : DEFAULT_CHARSET;
+    // Central European throughout: the window's own font was designed with
+    // the system's character set, which is this one on a Polish system; on
+    // any other a bitmap face of the system's set would lack ą, ę, ł, ś, ż.
+    f.lfCharSet = EASTEUROPE_CHARSET;
     f.lfOutPrecision = OUT_DEFAULT_PRECIS;
     f.lfClipPrecision = CLIP_DEFAULT_PRECIS;
     f.lfQuality = DEFAULT_QUALITY;
@@ -58,8 +59,8 @@ int DesignedFonts::drawnHeight(HFONT font, std::u16string* face) {
     return metrics.tmHeight - metrics.tmInternalLeading;
 }
 
-HFONT DesignedFonts::create(const shell::Font& font, bool ownFont, UINT dpi) {
-    LOGFONTW f = logicalFont(font, ownFont, dpi);
+HFONT DesignedFonts::create(const shell::Font& font, UINT dpi) {
+    LOGFONTW f = logicalFont(font, dpi);
     HFONT designed = CreateFontIndirectW(&f);
     std::u16string face;
     const int height = drawnHeight(designed, &face);
@@ -78,12 +79,12 @@ HFONT DesignedFonts::create(const shell::Font& font, bool ownFont, UINT dpi) {
 
 void DesignedFonts::make(UINT dpi) {
     release();
-    fonts_.emplace_back(nullptr, create(*shell::kForm1.font, false, dpi));
+    fonts_.emplace_back(nullptr, create(*shell::kForm1.font, dpi));
     for (const shell::Control& row : shell::controls()) {
         const bool made = std::any_of(fonts_.begin(), fonts_.end(),
                                       [&](const auto& entry) { return entry.first == row.font; });
         if (!row.font || made) continue;
-        fonts_.emplace_back(row.font, create(*row.font, true, dpi));
+        fonts_.emplace_back(row.font, create(*row.font, dpi));
     }
 }
 

@@ -28,7 +28,7 @@ public:
     HFONT font(const shell::Font* own) const;
 
     // What a font of the window's description asks Windows for.
-    static LOGFONTW logicalFont(const shell::Font& font, bool ownFont, UINT dpi);
+    static LOGFONTW logicalFont(const shell::Font& font, UINT dpi);
     // The TrueType face that stands in for a designed bitmap face.
     static std::u16string_view outlineFace(std::u16string_view designed);
     // The character height a font is drawn with, and its face.
@@ -36,7 +36,7 @@ public:
 
 private:
     // The designed face where it has the scaled height, else its outline one.
-    static HFONT create(const shell::Font& font, bool ownFont, UINT dpi);
+    static HFONT create(const shell::Font& font, UINT dpi);
     void release();
     std::vector<std::pair<const shell::Font*, HFONT>> fonts_;
 };

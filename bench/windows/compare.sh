@@ -16,13 +16,9 @@ for p in "$probe" "${programs[@]}"; do
 done
 export WINEPREFIX=${WINEPREFIX:-$PWD/$BUILD/wineprefix} WINEDEBUG=-all LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8
 
-display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$display_file" 2>/dev/null &
-xvfb=$!
-trap 'wineserver -k 2>/dev/null || true; kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; rm -f "$display_file"' EXIT
-for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
-[ -s "$display_file" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -1 "$display_file")"
+source tools/xvfb.sh
+trap 'wineserver -k 2>/dev/null || true; xvfb_stop' EXIT
+xvfb_start 1280x1024x24 -dpi 96
 cmake/wine-run.sh --prepare
 
 measure() { wine "$probe" "$(winepath -w "$1")" | tr -d '\r'; }

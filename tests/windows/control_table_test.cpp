@@ -257,7 +257,7 @@ TEST_F(ControlTable, EveryControlHasItsDesignedFontAtTheWindowsDpi) {
         EXPECT_TRUE(face == family || face == outline) << face;
         EXPECT_EQ(f.lfHeight, -scaled(pixels, dpi)) << "character height";
         EXPECT_EQ(f.lfWeight, weight == "bold" ? FW_BOLD : FW_NORMAL);
-        EXPECT_EQ(f.lfCharSet, row.font == "-" ? DEFAULT_CHARSET : EASTEUROPE_CHARSET);
+        EXPECT_EQ(f.lfCharSet, EASTEUROPE_CHARSET) << "Polish letters in any system locale";
         // Drawn at the scaled height, whichever face it takes.
         const HFONT font = reinterpret_cast<HFONT>(SendMessageW(w, WM_GETFONT, 0, 0));
         EXPECT_NEAR(DesignedFonts::drawnHeight(font), scaled(pixels, dpi), 1);
@@ -268,7 +268,10 @@ TEST_F(ControlTable, EveryControlHasItsDesignedFontAtTheWindowsDpi) {
             std::fill(std::begin(asDesigned.lfFaceName), std::end(asDesigned.lfFaceName), L'\0');
             std::copy(designed.begin(), designed.end(), asDesigned.lfFaceName);
             HFONT bitmap = CreateFontIndirectW(&asDesigned);
-            EXPECT_GT(std::abs(DesignedFonts::drawnHeight(bitmap) - scaled(pixels, dpi)), 1);
+            std::u16string drawn;
+            const int height = DesignedFonts::drawnHeight(bitmap, &drawn);
+            EXPECT_TRUE(drawn != designed || std::abs(height - scaled(pixels, dpi)) > 1)
+                << "the designed face would have done";
             DeleteObject(bitmap);
         }
         if (face == family) {

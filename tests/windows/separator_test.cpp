@@ -1,6 +1,8 @@
 // The decimal separator: read when the window is made and again when the
 // system announces a change of its regional settings ("intl"), then used by
 // both directions of every command.
+#include "start_up.h"
+#include "wide_text.h"
 #include "window_fixture.h"
 
 namespace kalkulator::win::testing {
@@ -46,6 +48,62 @@ TEST_F(Separator, AnAnnouncementWithoutAnAreaChangesNothing) {
     separator = u'.';
     SendMessageW(form->handle(), WM_SETTINGCHANGE, SPI_SETWORKAREA, 0);
     EXPECT_EQ(form->decimalSeparator(), u',');
+}
+
+// The program's own reading: the user's regional settings, changed as the
+// control panel does, then announced. The setting is put back afterwards
+// (removed when there was none, so that the locale's own holds again).
+class SeparatorFromSettings : public WindowTest {
+protected:
+    static constexpr const wchar_t* kKey = L"Control Panel\\International";
+    static constexpr const wchar_t* kValue = L"sDecimal";
+
+    void SetUp() override {
+        wchar_t buffer[16];
+        DWORD size = sizeof buffer;
+        hadOwn = RegGetValueW(HKEY_CURRENT_USER, kKey, kValue, RRF_RT_REG_SZ, nullptr, buffer,
+                              &size) == ERROR_SUCCESS;
+        if (hadOwn) saved = buffer;
+        Form1Settings settings = testSettings();
+        settings.decimalSeparator = applicationSettings().decimalSeparator;
+        recreate(std::move(settings));
+    }
+    void TearDown() override {
+        if (hadOwn) {
+            SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved.c_str());
+        } else if (HKEY key; RegOpenKeyExW(HKEY_CURRENT_USER, kKey, 0, KEY_SET_VALUE, &key) ==
+                             ERROR_SUCCESS) {
+            RegDeleteValueW(key, kValue);
+            RegCloseKey(key);
+        }
+        WindowTest::TearDown();
+    }
+    void setUsersSeparator(const wchar_t* separator) {
+        ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator));
+        announce(form->handle(), L"intl");
+    }
+    bool hadOwn = false;
+    std::wstring saved;
+};
+
+TEST_F(SeparatorFromSettings, TheUsersOwnSeparatorHoldsOnceTheChangeIsAnnounced) {
+    const struct {
+        const wchar_t* setting;
+        std::u16string_view a, b;
+        const char* sum;
+    } cases[] = {
+        {L";", u"2;5", u"4", "6;5"},
+        {L",", u"2,5", u"4", "6,5"},
+        {L"::", u"2.5", u"4", "6.5"},  // longer than one character: the full stop
+        {L".", u"0.1", u"0.2", "0.3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(narrow(utf16(c.setting)));
+        setUsersSeparator(c.setting);
+        setOperands(c.a, c.b);
+        click("Button1");
+        EXPECT_EQ(narrow(wynik()), c.sum);
+    }
 }
 
 }  // namespace

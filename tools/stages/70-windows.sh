@@ -27,22 +27,16 @@ for exe in "$dir/windows/Kalkulator.exe" "$dir/tools/calc-eval.exe"; do
 done
 
 export WINEPREFIX="$PWD/$dir/wineprefix" WINEDEBUG=-all
-xvfb_pid=
+source tools/xvfb.sh
 cleanup() {
   wineserver -k 2>/dev/null || true
   wineserver -w 2>/dev/null || true
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
-  rm -f "${display_file:-}"
+  xvfb_stop
 }
 trap cleanup EXIT
 
 echo "--- Xvfb and a fresh Wine prefix"
-display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -dpi 96 -nolisten tcp 3>"$display_file" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$display_file" ] && break; kill -0 "$xvfb_pid" || break; sleep 0.1; done
-[ -s "$display_file" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -1 "$display_file")"
+xvfb_start 1600x1200x24 -dpi 96
 rm -rf "$WINEPREFIX" "$WINEPREFIX.lock"
 cmake/wine-run.sh --prepare
 prepared=$SECONDS
