@@ -8,7 +8,7 @@ set -euo pipefail
 mapfile -t packages < tools/packages-windows.txt
 source tools/deps.sh "${packages[@]}"
 dir="$BUILD-windows"
-fail() { echo "70-windows: $*" >&2; exit 1; }
+fail() { echo "75-windows: $*" >&2; exit 1; }
 begin=$SECONDS
 
 cmake --preset windows -B "$dir"
@@ -50,4 +50,4 @@ tested=$SECONDS
 echo "--- black-box run"
 bash tests/windows/blackbox.sh "$dir"
 done_at=$SECONDS
-echo "70-windows: build $((built - begin)) s, prefix $((prepared - built)) s, ctest $((tested - prepared)) s, black-box $((done_at - tested)) s, total $((done_at - begin)) s"
+echo "75-windows: build $((built - begin)) s, prefix $((prepared - built)) s, ctest $((tested - prepared)) s, black-box $((done_at - tested)) s, total $((done_at - begin)) s"
