@@ -1,4 +1,3 @@
-#include "failure_trap.h"
 #include "obliczenia.h"
 
 namespace calc {
@@ -7,7 +6,9 @@ namespace calc {
 // being zero matters. No floating point is involved.
 template <std::int32_t Divisor>
 Verdict PodzielnePrzez(Text x) {
-    return trapped(kBlad, [&] { return textToInteger(x) % Divisor == 0 ? kTak : kNie; });
+    std::int32_t n;
+    if (!readInteger(x, n)) return kBlad;
+    return n % Divisor == 0 ? kTak : kNie;
 }
 
 template Verdict PodzielnePrzez<2>(Text);

@@ -99,9 +99,10 @@ FactorIndices factorIndices(std::int64_t n) {
 
 Extended extendedOf(Pow10 p) { return pack(unpack(p), false); }
 
-[[noreturn]] void fail(Text text) {
+// A text refused: the environment as a failing operation leaves it.
+bool refused() {
     resetFloatingPointEnvironment();
-    throw EConvertError::quoting(text, u" is not a valid floating point value");
+    return false;
 }
 
 // The digits beyond what 64-bit integers hold exactly, in unchecked extended
@@ -120,13 +121,13 @@ Extended accumulateRest(Extended v, Text digits) {
     return v;
 }
 
-Extended slowValue(const RealSyntax& s, std::uint64_t exactPrefix, std::size_t digitsRead,
-                   std::int64_t n, Text text) {
+bool slowValue(const RealSyntax& s, std::uint64_t exactPrefix, std::size_t digitsRead,
+               std::int64_t n, Extended& out) {
     Extended v = exactPrefix == 0 ? Extended() : pack(unpackInteger(exactPrefix), false);
     const std::size_t fromInteger = std::min(digitsRead, s.integerDigits.size());
     v = accumulateRest(v, s.integerDigits.substr(fromInteger));
     v = accumulateRest(v, s.fractionDigits.substr(digitsRead - fromInteger));
-    if (v.isInfinite()) fail(text);
+    if (v.isInfinite()) return refused();
     // The scaling; below -5119 the value is zero outright. Every factor
     // is applied to a finite value: once one overflows, the rest would keep
     // the infinity.
@@ -134,18 +135,18 @@ Extended slowValue(const RealSyntax& s, std::uint64_t exactPrefix, std::size_t d
         v = Extended();
     } else if (n != 0) {
         const auto apply = [&](const Pow10* table, std::size_t i) {
-            if (i == 0) return;
+            if (i == 0) return true;
             const Extended f = extendedOf(table[i]);
             v = n > 0 ? multiplyUnchecked(v, f) : divideUnchecked(v, f);
-            if (v.isInfinite()) fail(text);
+            return !v.isInfinite();
         };
         const auto [k, k32, k512] = factorIndices(n);
-        apply(kTenToK, k);
-        apply(kTenTo32K, k32);
-        apply(kTenTo512K, k512);
+        if (!apply(kTenToK, k) || !apply(kTenTo32K, k32) || !apply(kTenTo512K, k512))
+            return refused();
     }
     clearFloatingPointFlags();
-    return s.negative ? -v : v;
+    out = s.negative ? -v : v;
+    return true;
 }
 
 // The scaling and the sign for digits that an integer holds exactly: in integer
@@ -221,9 +222,9 @@ bool shortValue(Text text, char16_t separator, Unpacked& out, bool& negative) {
 
 // Everything shortValue leaves, kept out of line so that the short path
 // needs few registers saved and restored.
-[[gnu::noinline]] Extended generalValue(Text text, char16_t separator) {
+[[gnu::noinline]] bool generalValue(Text text, char16_t separator, Extended& out) {
     RealSyntax s;
-    if (!parseSyntax(text, separator, s)) fail(text);
+    if (!parseSyntax(text, separator, s)) return refused();
 
     // The mantissa: v = v * 10 + digit over all its digits. While v stays below
     // 2^64 every step is exact, so an integer register does it.
@@ -247,17 +248,30 @@ bool shortValue(Text text, char16_t separator, Unpacked& out, bool& negative) {
     const std::int64_t n = s.exponent - static_cast<std::int64_t>(s.fractionDigits.size());
 
     Unpacked value;
-    if (exact && scaleExactly(v, n, value)) return withSign(value, s.negative);
-    return slowValue(s, v, digitsRead, n, text);
+    if (exact && scaleExactly(v, n, value)) {
+        out = withSign(value, s.negative);
+        return true;
+    }
+    return slowValue(s, v, digitsRead, n, out);
 }
 
 }  // namespace
 
-Extended textToReal(Text text, char16_t separator) {
+bool readReal(Text text, char16_t separator, Extended& out) {
     Unpacked quick;
     bool negative;
-    if (shortValue(text, separator, quick, negative)) return withSign(quick, negative);
-    return generalValue(text, separator);
+    if (shortValue(text, separator, quick, negative)) {
+        out = withSign(quick, negative);
+        return true;
+    }
+    return generalValue(text, separator, out);
+}
+
+Extended textToReal(Text text, char16_t separator) {
+    Extended value;
+    if (!readReal(text, separator, value)) [[unlikely]]
+        throw EConvertError::quoting(text, u" is not a valid floating point value");
+    return value;
 }
 
 }  // namespace calc
