@@ -6,8 +6,9 @@ namespace calc {
 // being zero matters. No floating point is involved.
 template <std::int32_t Divisor>
 Verdict PodzielnePrzez(Text x) {
-    std::int32_t n;
-    if (!readInteger(x, n)) return kBlad;
+    bool ok;
+    const std::int32_t n = readInteger(x, ok);
+    if (!ok) return kBlad;
     return n % Divisor == 0 ? kTak : kNie;
 }
 

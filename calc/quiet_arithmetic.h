@@ -18,10 +18,9 @@ class Quiet {
 public:
     // The operand text's value, or failed.
     static Quiet read(Text text, char16_t separator) {
-        Quiet q;
-        if (!readReal(text, separator, q.value_)) return Quiet();
-        q.ok_ = true;
-        return q;
+        bool ok;
+        const Extended v = readReal(text, separator, ok);
+        return Quiet(v, ok);
     }
     // The text's value when this one has not failed, to be used in its place
     // where a formula reads its next operand; failed otherwise.

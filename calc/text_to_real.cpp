@@ -100,9 +100,10 @@ FactorIndices factorIndices(std::int64_t n) {
 Extended extendedOf(Pow10 p) { return pack(unpack(p), false); }
 
 // A text refused: the environment as a failing operation leaves it.
-bool refused() {
+Extended refused(bool& ok) {
     resetFloatingPointEnvironment();
-    return false;
+    ok = false;
+    return Extended();
 }
 
 // The digits beyond what 64-bit integers hold exactly, in unchecked extended
@@ -121,13 +122,13 @@ Extended accumulateRest(Extended v, Text digits) {
     return v;
 }
 
-bool slowValue(const RealSyntax& s, std::uint64_t exactPrefix, std::size_t digitsRead,
-               std::int64_t n, Extended& out) {
+Extended slowValue(const RealSyntax& s, std::uint64_t exactPrefix, std::size_t digitsRead,
+                   std::int64_t n, bool& ok) {
     Extended v = exactPrefix == 0 ? Extended() : pack(unpackInteger(exactPrefix), false);
     const std::size_t fromInteger = std::min(digitsRead, s.integerDigits.size());
     v = accumulateRest(v, s.integerDigits.substr(fromInteger));
     v = accumulateRest(v, s.fractionDigits.substr(digitsRead - fromInteger));
-    if (v.isInfinite()) return refused();
+    if (v.isInfinite()) return refused(ok);
     // The scaling; below -5119 the value is zero outright. Every factor
     // is applied to a finite value: once one overflows, the rest would keep
     // the infinity.
@@ -142,11 +143,11 @@ bool slowValue(const RealSyntax& s, std::uint64_t exactPrefix, std::size_t digit
         };
         const auto [k, k32, k512] = factorIndices(n);
         if (!apply(kTenToK, k) || !apply(kTenTo32K, k32) || !apply(kTenTo512K, k512))
-            return refused();
+            return refused(ok);
     }
     clearFloatingPointFlags();
-    out = s.negative ? -v : v;
-    return true;
+    ok = true;
+    return s.negative ? -v : v;
 }
 
 // The scaling and the sign for digits that an integer holds exactly: in integer
@@ -222,9 +223,9 @@ bool shortValue(Text text, char16_t separator, Unpacked& out, bool& negative) {
 
 // Everything shortValue leaves, kept out of line so that the short path
 // needs few registers saved and restored.
-[[gnu::noinline]] bool generalValue(Text text, char16_t separator, Extended& out) {
+[[gnu::noinline]] Extended generalValue(Text text, char16_t separator, bool& ok) {
     RealSyntax s;
-    if (!parseSyntax(text, separator, s)) return refused();
+    if (!parseSyntax(text, separator, s)) return refused(ok);
 
     // The mantissa: v = v * 10 + digit over all its digits. While v stays below
     // 2^64 every step is exact, so an integer register does it.
@@ -249,27 +250,28 @@ bool shortValue(Text text, char16_t separator, Unpacked& out, bool& negative) {
 
     Unpacked value;
     if (exact && scaleExactly(v, n, value)) {
-        out = withSign(value, s.negative);
-        return true;
+        ok = true;
+        return withSign(value, s.negative);
     }
-    return slowValue(s, v, digitsRead, n, out);
+    return slowValue(s, v, digitsRead, n, ok);
 }
 
 }  // namespace
 
-bool readReal(Text text, char16_t separator, Extended& out) {
+Extended readReal(Text text, char16_t separator, bool& ok) {
     Unpacked quick;
     bool negative;
     if (shortValue(text, separator, quick, negative)) {
-        out = withSign(quick, negative);
-        return true;
+        ok = true;
+        return withSign(quick, negative);
     }
-    return generalValue(text, separator, out);
+    return generalValue(text, separator, ok);
 }
 
 Extended textToReal(Text text, char16_t separator) {
-    Extended value;
-    if (!readReal(text, separator, value)) [[unlikely]]
+    bool ok;
+    const Extended value = readReal(text, separator, ok);
+    if (!ok) [[unlikely]]
         throw EConvertError::quoting(text, u" is not a valid floating point value");
     return value;
 }

@@ -53,13 +53,12 @@ void checkReal(const RealCase& c) {
         expectMessage(c.text, e, u"' is not a valid floating point value");
     }
     EXPECT_TRUE(calc::floatingPointEnvironmentClean());
-    // The form without the exception: the same verdict and bits, a refused
-    // text leaving the value as it was and the environment clean.
-    const Extended untouched = bits(12345, 0xDEADBEEF00000001u);
-    Extended v = untouched;
-    const bool read = calc::readReal(c.text, c.separator, v);
-    EXPECT_EQ(read, c.value.has_value());
-    EXPECT_EQ(showBits(v), showBits(c.value.value_or(untouched)));
+    // The form without the exception: the same verdict and bits, +0 for a
+    // refused text, the environment clean.
+    bool ok = !c.value.has_value();
+    const Extended v = calc::readReal(c.text, c.separator, ok);
+    EXPECT_EQ(ok, c.value.has_value());
+    EXPECT_EQ(showBits(v), showBits(c.value.value_or(Extended())));
     EXPECT_TRUE(calc::floatingPointEnvironmentClean());
 }
 
@@ -219,9 +218,9 @@ TEST_F(TextToInteger, AcceptsExactlyTheGrammarAndRange) {
             EXPECT_FALSE(c.value.has_value()) << "rejected";
             expectMessage(c.text, e, u"' is not a valid integer value");
         }
-        std::int32_t v = 12345;
-        EXPECT_EQ(calc::readInteger(c.text, v), c.value.has_value());
-        EXPECT_EQ(v, c.value.value_or(12345));
+        bool ok = !c.value.has_value();
+        EXPECT_EQ(calc::readInteger(c.text, ok), c.value.value_or(0));
+        EXPECT_EQ(ok, c.value.has_value());
     }
 }
 
