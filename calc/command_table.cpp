@@ -25,10 +25,18 @@ auto adapt(const Arguments& a) {
         return F(t[0]);
 }
 
+// A routine reads real numbers exactly when it takes the separator.
 template <auto F>
-constexpr NumericRoutine numeric = adapt<F>;
+constexpr Operands operandsOf = std::invocable<decltype(F), Text, char16_t> ||
+                                        std::invocable<decltype(F), Text, Text, char16_t> ||
+                                        std::invocable<decltype(F), Text, Text, Text, char16_t>
+                                    ? Operands::Real
+                                    : Operands::Whole;
+
 template <auto F>
-constexpr VerdictRoutine verdict = adapt<F>;
+constexpr Routine numeric = {NumericRoutine{adapt<F>}, operandsOf<F>};
+template <auto F>
+constexpr Routine verdict = {VerdictRoutine{adapt<F>}, operandsOf<F>};
 
 constexpr std::array<Field, 3> k1 = {Field::Skladnik1};
 constexpr std::array<Field, 3> k12 = {Field::Skladnik1, Field::Skladnik2};

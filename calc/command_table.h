@@ -25,6 +25,16 @@ struct Arguments {
 using NumericRoutine = double (*)(const Arguments&);
 using VerdictRoutine = std::u16string_view (*)(const Arguments&);
 
+// What a routine reads its operand texts as: real numbers (it takes the
+// decimal separator) or whole numbers (it does not).
+enum class Operands : std::uint8_t { Real, Whole };
+
+// A routine adapted to the table's uniform signature, and how it reads.
+struct Routine {
+    std::variant<NumericRoutine, VerdictRoutine> call;
+    Operands operands;
+};
+
 // One button's command.
 struct Command {
     std::string_view button;       // control name, e.g. "Button20"
@@ -33,10 +43,10 @@ struct Command {
     std::string_view routineName;  // e.g. "PoleTrapezu"
     std::array<Field, 3> fields;   // read in this order, the first `arity` of them
     std::uint8_t arity;
-    std::variant<NumericRoutine, VerdictRoutine> routine;
+    Routine routine;
     std::u16string_view suffix;  // numeric commands only; may be empty
 
-    Shape shape() const { return routine.index() == 0 ? Shape::Numeric : Shape::Verdict; }
+    Shape shape() const { return routine.call.index() == 0 ? Shape::Numeric : Shape::Verdict; }
 };
 
 // All thirty-five commands, Button1 .. Button26 then SpeedButton1 .. 9.
