@@ -13,12 +13,12 @@ const focused = (page) => page.evaluate(() => document.activeElement.id);
 // The designed keyboard (tests/data/keyboard.tsv), the desktop windows' too:
 // the tab order, and where each arrow key moves the focus from a control.
 function designedKeyboard() {
-  const keyboard = { tabOrder: [], arrows: [] };
+  const keyboard = { tabOrder: [], arrows: [] };  // the page passes arrows on from containers too
   for (const line of readFileSync(join(paths.data, 'keyboard.tsv'), 'utf8').split('\n')) {
     if (line === '' || line.startsWith('#')) continue;
     const f = line.split('\t');
     if (f[0] === 'tab' && f.length === 2) keyboard.tabOrder.push(f[1]);
-    else if (f[0] === 'arrow' && f.length === 4 && ['Left', 'Right', 'Up', 'Down'].includes(f[2])) keyboard.arrows.push([f[1], `Arrow${f[2]}`, f[3]]);
+    else if ((f[0] === 'arrow' || f[0] === 'container') && f.length === 4 && ['Left', 'Right', 'Up', 'Down'].includes(f[2])) keyboard.arrows.push([f[1], `Arrow${f[2]}`, f[3]]);
     else throw new Error(`not a line of the keyboard table: ${line}`);
   }
   assert.ok(keyboard.tabOrder.length > 0 && keyboard.arrows.length > 0, 'an empty keyboard table');

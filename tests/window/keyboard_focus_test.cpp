@@ -21,7 +21,8 @@ struct Arrow {
 };
 struct Keyboard {
     QStringList tabOrder;
-    std::vector<Arrow> arrows;
+    std::vector<Arrow> arrows;      // from push buttons
+    std::vector<Arrow> containers;  // from group boxes and panels
 };
 
 const Keyboard& designedKeyboard() {
@@ -40,8 +41,9 @@ const Keyboard& designedKeyboard() {
             const QStringList f = line.split(u'\t');
             if (f[0] == u"tab" && f.size() == 2) {
                 k.tabOrder << f[1];
-            } else if (f[0] == u"arrow" && f.size() == 4 && keys.contains(f[2])) {
-                k.arrows.push_back({f[1], keys.at(f[2]), f[3]});
+            } else if ((f[0] == u"arrow" || f[0] == u"container") && f.size() == 4 &&
+                       keys.contains(f[2])) {
+                (f[0] == u"arrow" ? k.arrows : k.containers).push_back({f[1], keys.at(f[2]), f[3]});
             } else {
                 ADD_FAILURE() << "not a line of the keyboard table: " << line.toStdString();
             }
@@ -135,7 +137,11 @@ TEST_F(Focus, EnterAndEscapeInAnEditFieldClickNothing) {
 }
 
 TEST_F(Focus, ArrowsMoveAmongTheSiblingsWrappingAndReachContainers) {
-    for (const Arrow& a : designedKeyboard().arrows) {
+    std::vector<Arrow> arrows = designedKeyboard().arrows;
+    // A container holding the focus passes the arrows on in the same way.
+    const std::vector<Arrow>& containers = designedKeyboard().containers;
+    arrows.insert(arrows.end(), containers.begin(), containers.end());
+    for (const Arrow& a : arrows) {
         SCOPED_TRACE((a.from + u' ' + QKeySequence(a.key).toString() + u' ' + a.to).toStdString());
         control(a.from)->setFocus();
         ASSERT_EQ(focusName(), a.from);

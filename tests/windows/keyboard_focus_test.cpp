@@ -23,7 +23,8 @@ struct Arrow {
 };
 struct Design {
     std::vector<std::string> tabOrder;
-    std::vector<Arrow> arrows;
+    std::vector<Arrow> arrows;      // from push buttons
+    std::vector<Arrow> containers;  // from group boxes and panels
 };
 
 const Design& designedKeyboard() {
@@ -43,8 +44,10 @@ const Design& designedKeyboard() {
             for (std::string field; std::getline(fields, field, '\t');) f.push_back(field);
             if (f.size() == 2 && f[0] == "tab") {
                 d.tabOrder.push_back(f[1]);
-            } else if (f.size() == 4 && f[0] == "arrow" && keys.contains(f[2])) {
-                d.arrows.push_back({f[1], keys.at(f[2]), f[2], f[3]});
+            } else if (f.size() == 4 && (f[0] == "arrow" || f[0] == "container") &&
+                       keys.contains(f[2])) {
+                (f[0] == "arrow" ? d.arrows : d.containers)
+                    .push_back({f[1], keys.at(f[2]), f[2], f[3]});
             } else {
                 ADD_FAILURE() << "not a line of the keyboard table: " << line;
             }
@@ -98,6 +101,19 @@ TEST_F(Keyboard, ArrowsMoveAmongTheSiblings) {
         ASSERT_EQ(focusName(), a.from);
         key(a.key);
         EXPECT_EQ(focusName(), a.to);
+    }
+}
+
+// Arrows move the focus on from a push button only: a group box or panel
+// that holds the focus keeps it (the Qt window and the page move it on).
+TEST_F(Keyboard, ArrowsLeaveTheFocusOnAContainer) {
+    ASSERT_FALSE(designedKeyboard().containers.empty());
+    for (const Arrow& a : designedKeyboard().containers) {
+        SCOPED_TRACE(a.from + " " + a.keyName);
+        focus(a.from);
+        ASSERT_EQ(focusName(), a.from);
+        key(a.key);
+        EXPECT_EQ(focusName(), a.from);
     }
 }
 
