@@ -154,8 +154,8 @@ dialog::backdrop{background:transparent}
 /* A forced-colours (high-contrast) scheme drops the 3D edges, which are
    shadows: plain borders in the scheme's colours keep every outline. */
 @media (forced-colors:active){
- .button,.speedbutton{border:1px solid ButtonText}
- .edit{border:1px solid FieldText}
+ .button,.speedbutton{border:1px solid ButtonText;padding:0 1px}
+ .edit{border:1px solid FieldText;padding:0 2px}
  .panel,dialog{border:1px solid CanvasText}
  .button:focus{outline:2px solid Highlight;outline-offset:-4px}
 }
