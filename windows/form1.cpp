@@ -9,6 +9,7 @@
 #include "control_builder.h"
 #include "dpi_scale.h"
 #include "error_report.h"
+#include "field_guard.h"
 #include "run_command.h"
 #include "wide_text.h"
 
@@ -31,9 +32,7 @@ public:
         return texts_[i];
     }
 
-    void setResultText(std::u16string_view text) override {
-        SetWindowTextW(result_, wide(text).c_str());
-    }
+    void setResultText(std::u16string_view text) override { writeResult(result_, text); }
 
 private:
     std::array<HWND, 3> operands_;
@@ -219,7 +218,10 @@ void TForm1::restoreFocus() {
 LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_COMMAND:
-            if (HIWORD(wParam) == BN_CLICKED && lParam) clicked(reinterpret_cast<HWND>(lParam));
+            // While a modal box has disabled Form1 a press can still arrive
+            // from another program (an assistive client's action): refused.
+            if (HIWORD(wParam) == BN_CLICKED && lParam && IsWindowEnabled(window_))
+                clicked(reinterpret_cast<HWND>(lParam));
             return 0;
         case WM_CTLCOLORBTN:
         case WM_CTLCOLOREDIT:
