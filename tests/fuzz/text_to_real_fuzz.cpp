@@ -72,6 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                       "the message quotes the whole text", text);
         fuzz::require(!reading || mayOverflow(*reading), "accepts what the grammar accepts", text);
     }
+    // The checks above (strtold among them) leave flags of their own.
+    calc::resetFloatingPointEnvironment();
     bool ok = false;
     const calc::Extended quiet = calc::readReal(text, separator, ok);
     fuzz::requireCleanEnvironment("environment after readReal", text);
