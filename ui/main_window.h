@@ -9,6 +9,10 @@
 class QLineEdit;
 
 namespace kalkulator {
+class ResultAnnouncer;
+}
+
+namespace kalkulator {
 
 // Form1, the one window. Its controls are built from the shell's control
 // table. Each button's click reaches its handler below, which runs the
@@ -55,6 +59,8 @@ public:
     void SpeedButton9Click() { run(shell::command("SpeedButton9")); }
 
 protected:
+    bool event(QEvent* event) override;
+
     // Runs a command on this window. An error escaping the command leaves
     // here unchanged, before Wynik is touched. Virtual so that a test can see
     // which command a click runs.
@@ -68,6 +74,7 @@ private:
     QLineEdit* Skladnik2;
     QLineEdit* Skladnik3;
     QLineEdit* Wynik;
+    ResultAnnouncer* announcer_;
 };
 
 }  // namespace kalkulator
