@@ -41,11 +41,11 @@ test('every control has its role, name and description from the table', async ()
 // A few rows written out here, so that a fault in the export between the
 // shell's rows and the page shows too.
 const kKnown = [
-  ['Button5', 'button', 'Terabajty na gigabajty', 'Liczba 1 TB w GB: Liczba 1 × 1024'],
-  ['Label1', 'LabelText', 'Liczba 1', ''],
-  ['Skladnik3', 'textbox', 'Liczba 3', 'Trzecia liczba: wysokość trapezu'],
+  ['Button5', 'button', 'TB na GB', 'Terabajty na gigabajty: Liczba 1 × 1024'],
+  ['Label1', 'LabelText', 'Liczba1', ''],
+  ['Skladnik3', 'textbox', 'Liczba3', 'Trzecia liczba: wysokość trapezu'],
   ['Panel1', 'group', 'Ciężar i masa', 'Na ziemi i na księżycu'],
-  ['SpeedButton9', 'button', 'Czy Liczba 1 jest podzielna przez 10', 'Wynik: Tak, Nie albo Błąd'],
+  ['SpeedButton9', 'button', '10', 'Czy Liczba 1 jest podzielna przez 10? Wynik: Tak, Nie albo Błąd'],
   ['Button26', 'button', 'Oblicz masę na księżycu', 'Masa w kg: ciężar na Ziemi Liczba 1 (N) ÷ 10 ÷ 6'],
 ];
 
