@@ -200,6 +200,13 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CTLCOLORBTN:
         case WM_CTLCOLOREDIT:
         case WM_CTLCOLORSTATIC: return controlColours(message, wParam, lParam);
+        case WM_NOTIFY: {
+            const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+            const shell::Control* row = rowOf(header->hwndFrom);
+            if (header->code == NM_CUSTOMDRAW && row && drawsOwnCaption(*row))
+                return drawWrappingCaption(*reinterpret_cast<const NMCUSTOMDRAW*>(lParam));
+            return DefWindowProcW(window_, message, wParam, lParam);
+        }
         case WM_ERASEBKGND: {
             RECT r;
             GetClientRect(window_, &r);
