@@ -60,6 +60,35 @@ copy_is Wynik "6,5" || fail "copying Wynik after the box gave '$(xclip -o -selec
 echo "Enter closed the box; Wynik kept 6,5"
 stop_program
 
+echo "--- ${setup##*/}: its Polish texts, the first two pages"
+caption='Instalator programu Kalkulator'
+start_setup() {
+  wine "$setup" >/dev/null 2>&1 &
+  started+=($!)
+  setup_found() { setup_window=$(xdotool search --name "^$caption\$" 2>/dev/null | head -1) && [ -n "$setup_window" ]; }
+  within 60 setup_found || fail "no installer window captioned exactly '$caption': $(xdotool search --name Kalkulator getwindowname %@ 2>/dev/null | sed 's/.*/"&"/')"
+}
+page_says() { wine "$texts" "$caption" | awk -F'\t' '{ print $6 }' | grep -qxF "$1"; }
+# The program's name never stands bare where Polish declines it.
+undeclined() { wine "$texts" "$caption" | awk -F'\t' '{ print $6 }' | grep -E '(instalacj[aią]|instalatora?|zainstalować|deinstalacj[aią]|Uruchom|Usuń) Kalkulator' || true; }
+setup_window=
+start_setup
+within 20 page_says "Przed instalacją programu Kalkulator zapoznaj się z warunkami licencji." ||
+  fail "the licence page says: $(wine "$texts" "$caption" | cut -f6 | tr '\n' '|')"
+bare=$(undeclined)
+[ -z "$bare" ] || fail "the licence page names the program undeclined: $bare"
+xdotool key --window "$setup_window" Return
+within 20 page_says "Wybierz folder, w którym chcesz zainstalować program Kalkulator." ||
+  fail "the folder page says: $(wine "$texts" "$caption" | cut -f6 | tr '\n' '|')"
+bare=$(undeclined)
+[ -z "$bare" ] || fail "the folder page names the program undeclined: $bare"
+setup_found || fail "the folder page changed the caption: $(xdotool getwindowname "$setup_window" | sed 's/.*/"&"/')"
+cleanup
+started=()
+gone_setup() { ! xdotool search --name "^$caption\$" >/dev/null 2>&1; }
+within 20 gone_setup || fail "the installer stayed after it was ended"
+echo "captioned '$caption'; licence and folder pages in declined Polish"
+
 echo "--- ${setup##*/} /S"
 unix_path() { winepath -u "$(wine cmd.exe /c echo "$1" | tr -d '\r')"; }
 install_dir=$(unix_path '%LOCALAPPDATA%')/Programs/Kalkulator
