@@ -93,8 +93,8 @@ TForm1::TForm1(HINSTANCE instance, Form1Settings settings) : settings_(std::move
     const RECT frame = designedFrame(systemDpi);
     const std::wstring caption = wide(shell::kForm1.caption);
     window_ = CreateWindowExW(kExStyle, kClassName, caption.c_str(), kStyle, frame.left, frame.top,
-                              frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
-                              instance, this);
+                              frame.right - frame.left, frame.bottom - frame.top, settings_.owner,
+                              nullptr, instance, this);
     if (!window_) throw std::runtime_error("CreateWindowExW failed for Form1");
     controls_ = buildControls(window_, instance);
     dpi_ = GetDpiForWindow(window_);
@@ -224,6 +224,14 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return 0;
         case WM_SETFOCUS: restoreFocus(); return 0;
+        case WM_SYSCOMMAND:
+            // Minimizing the main window minimizes the program: its task-bar
+            // entry is the application's window, which hides this one.
+            if ((wParam & 0xFFF0) == SC_MINIMIZE && settings_.owner) {
+                ShowWindow(settings_.owner, SW_MINIMIZE);
+                return 0;
+            }
+            return DefWindowProcW(window_, message, wParam, lParam);
         case WM_SETTINGCHANGE:
             if (lParam && std::wstring_view(reinterpret_cast<const wchar_t*>(lParam)) == L"intl")
                 separator_ = settings_.decimalSeparator ? settings_.decimalSeparator() : u'.';

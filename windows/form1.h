@@ -23,6 +23,9 @@ struct Form1Settings {
     std::function<char16_t()> decimalSeparator;  // read at creation and on "intl" changes
     std::function<bool()> highContrast = ColourScheme::systemHighContrast;
     bool endsApplication = true;  // closing it ends the message loop
+    // The application's window (ApplicationWindow), which owns Form1 and
+    // stands for it in the task bar; null: Form1 stands for itself.
+    HWND owner = nullptr;
 };
 
 // Form1, the one window, built from the window's description by the

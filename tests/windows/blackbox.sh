@@ -27,11 +27,37 @@ copy_is() {
   xdotool key ctrl+a key ctrl+c
   within 10 clipboard_is "$2"
 }
-box_found() { box=$(xdotool search --name '^Kalkulator$' 2>/dev/null | head -1) && [ -n "$box" ]; }
-no_box() { ! xdotool search --name '^Kalkulator$' >/dev/null 2>&1; }
+# The X windows titled Kalkulator other than the application's own.
+others_titled() { xdotool search --name "^$1\$" 2>/dev/null | grep -vx "${app_x:-none}" || true; }
+box_found() { box=$(others_titled Kalkulator | head -1) && [ -n "$box" ]; }
+no_box() { [ -z "$(others_titled Kalkulator)" ]; }
 
-echo "--- Kalkulator.exe, LANG=pl_PL.UTF-8: 2,5 + 4"
+# The task bar from outside: by Windows' rule the one window listed there is
+# the application's, titled $2, which owns Form1; on the X side, which a
+# Linux desktop's task bar reads, the same window is mapped and listed and
+# Form1's is marked to be left out. Sets app_x, the application's X window.
+task_bar_shows() {
+  local exe=$1 title=$2 top entries form_x
+  top=$(wine "$texts" --top-level "$exe") || fail "no top-level window of $exe"
+  entries=$(awk -F'\t' '$6 == "taskbar" { print $1 "\t" $2 }' <<<"$top")
+  [ "$entries" = "$title"$'\t'KalkulatorApplication ] ||
+    fail "the task bar would list '$entries' for $exe, expected its own window titled '$title': $top"
+  awk -F'\t' -v t="$title" '$1 == "Form1" && $2 == "TForm1" && $5 == t && $6 == "-"' <<<"$top" | grep -q . ||
+    fail "Form1 is not owned by the application's window, or listed itself: $top"
+  app_x=$(xdotool search --name "^$title\$" 2>/dev/null | head -1)
+  [ -n "$app_x" ] || fail "no X window titled '$title'"
+  LC_ALL=C xwininfo -id "$app_x" | grep -q 'Map State: IsViewable' || fail "the X window of '$title' is not mapped"
+  ! xprop -id "$app_x" _NET_WM_STATE | grep -q SKIP_TASKBAR || fail "the X window of '$title' is left out of task bars"
+  form_x=$(xdotool search --name '^Form1$' | head -1)
+  xprop -id "$form_x" _NET_WM_STATE | grep -q SKIP_TASKBAR || fail "Form1's X window would have a task-bar entry"
+  [ "$(xprop -id "$form_x" WM_TRANSIENT_FOR | grep -o '0x[0-9a-f]*')" = "$(printf '0x%x' "$app_x")" ] ||
+    fail "Form1's X window does not belong to the application's"
+}
+
+echo "--- Kalkulator.exe, LANG=pl_PL.UTF-8: the task bar, then 2,5 + 4"
 start_program wine "$program"
+task_bar_shows Kalkulator.exe Kalkulator
+echo "task bar: one entry, 'Kalkulator', owning Form1"
 enter Skladnik1 "2,5"
 enter Skladnik2 "4"
 click Sumuj
@@ -50,7 +76,7 @@ box=
 within 10 box_found || fail "no box captioned Kalkulator after Potęga on 10 and 400"
 caption=$(xprop -id "$box" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')
 [ "$caption" = Kalkulator ] || fail "box caption '$caption'"
-message=$(wine "$texts" Kalkulator | awk -F'\t' '$1 == "Static" && $6 != "" { print $6 }')
+message=$(wine "$texts" Kalkulator '#32770' | awk -F'\t' '$1 == "Static" && $6 != "" { print $6 }')
 echo "box captioned '$caption' says: $message"
 [ "$message" = "Floating point overflow." ] || fail "box text '$message', expected 'Floating point overflow.'"
 xdotool key Return
@@ -59,6 +85,16 @@ field_is Wynik "6,5" || fail "Wynik holds '$(field Wynik)' after the box, expect
 copy_is Wynik "6,5" || fail "copying Wynik after the box gave '$(xclip -o -selection clipboard)'"
 echo "Enter closed the box; Wynik kept 6,5"
 stop_program
+
+echo "--- the title from another file name: 'Moje Rorarare.exe'"
+renamed=$(mktemp -d)
+cp "$program" "$renamed/Moje Rorarare.exe"
+start_program wine "$renamed/Moje Rorarare.exe"
+task_bar_shows 'Moje Rorarare.exe' 'Moje rorarare'
+stop_program
+rm -rf "$renamed"
+app_x=
+echo "task bar: 'Moje rorarare'"
 
 echo "--- ${setup##*/}: its Polish texts, the first two pages"
 caption='Instalator programu Kalkulator'
