@@ -105,9 +105,12 @@ TForm1::TForm1(HINSTANCE instance, Form1Settings settings) : settings_(std::move
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
     applyDpi(dpi_);
+}
+
+void TForm1::annotate() {
     // Without the annotation service the controls keep the names Windows
     // gives them from their captions; the window works all the same.
-    annotated_ = annotations_.annotate(controls_);
+    if (annotated_ == E_PENDING && window_) annotated_ = annotations_.annotate(controls_);
 }
 
 TForm1::~TForm1() {

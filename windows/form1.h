@@ -51,7 +51,11 @@ public:
     UINT dpi() const { return dpi_; }
     const std::u16string& title() const { return settings_.title; }
     const ColourScheme& colours() const { return *colours_; }
-    // S_OK when the accessible names and descriptions were given, else why not.
+    // Gives the controls their accessible names and descriptions, once; done
+    // when the window has shown itself, since it loads COM.
+    void annotate();
+    // S_OK when the accessible names and descriptions were given, else why
+    // not (E_PENDING: not yet asked to).
     HRESULT accessibleAnnotations() const { return annotated_; }
 
     void Button1Click() { run(shell::command("Button1")); }

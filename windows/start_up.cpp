@@ -127,6 +127,7 @@ int runApplication(int show, const std::function<std::unique_ptr<TForm1>()>& cre
         UpdateWindow(form->handle());
         if (owner) ShowWindow(owner, SW_SHOWNOACTIVATE);
     }
+    form->annotate();
     return runMessageLoop(*form);
 }
 

@@ -1,5 +1,4 @@
 // Kalkulator.exe: start-up only.
-#include <objbase.h>
 #include <windows.h>
 
 #include "application_window.h"
@@ -10,8 +9,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     calc::setFloatingPointEnvironment();
     // The manifest asks for per-monitor awareness; this holds when it is missing.
     SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
-    // The accessibility annotations are COM objects of this thread.
-    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     namespace win = kalkulator::win;
     // The application's window outlives Form1, which it owns.
     std::unique_ptr<win::ApplicationWindow> application;
@@ -24,6 +21,5 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
         application->setMainWindow(form->handle());
         return form;
     });
-    if (SUCCEEDED(com)) CoUninitialize();
     return code;
 }
