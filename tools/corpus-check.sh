@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A port's calc-eval against the x86-64 hardware build's on a seeded random
-# corpus (tools/gen_corpus.py), once with each decimal separator: every answer
-# must be the same byte for byte. The first differences are printed with
+# corpus (tools/gen_corpus.py, over the commands the reference lists), once
+# with each decimal separator: every answer must be the same byte for byte. The first differences are printed with
 # their input lines.
 #   corpus-check.sh REFERENCE_CALC_EVAL PORT_CALC_EVAL...
 # (the port's program with any emulator before it). CORPUS_LINES lines per
@@ -41,8 +41,8 @@ finish() {
 }
 
 for name in comma point; do
-  start "generate-$name" bash -c 'python3 "$1" --seed "$2" --lines "$3" --sep "$4" >"$5"' _ \
-    "$here/gen_corpus.py" "$((seed + offset[$name]))" "$lines" "${separator[$name]}" "$work/$name.in"
+  start "generate-$name" bash -c 'python3 "$1" --calc-eval "$2" --seed "$3" --lines "$4" --sep "$5" >"$6"' _ \
+    "$here/gen_corpus.py" "$reference" "$((seed + offset[$name]))" "$lines" "${separator[$name]}" "$work/$name.in"
 done
 finish
 for name in comma point; do

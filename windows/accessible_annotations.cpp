@@ -12,6 +12,13 @@ namespace {
 
 MSAAPROPID kAnnotated[] = {PROPID_ACC_NAME, PROPID_ACC_DESCRIPTION};
 
+// A function of a loaded DLL as its own type (through the generic function
+// pointer, which any function pointer converts to and back).
+template <typename Function>
+Function procedure(HMODULE module, const char* name) {
+    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
+}
+
 }  // namespace
 
 AccessibleAnnotations::~AccessibleAnnotations() { clear(); }
@@ -19,10 +26,8 @@ AccessibleAnnotations::~AccessibleAnnotations() { clear(); }
 HRESULT AccessibleAnnotations::startServices() {
     HMODULE ole = LoadLibraryW(L"ole32.dll");
     if (!ole) return HRESULT_FROM_WIN32(GetLastError());
-    const auto initialise =
-        reinterpret_cast<decltype(&CoInitializeEx)>(GetProcAddress(ole, "CoInitializeEx"));
-    const auto create =
-        reinterpret_cast<decltype(&CoCreateInstance)>(GetProcAddress(ole, "CoCreateInstance"));
+    const auto initialise = procedure<decltype(&CoInitializeEx)>(ole, "CoInitializeEx");
+    const auto create = procedure<decltype(&CoCreateInstance)>(ole, "CoCreateInstance");
     if (!initialise || !create) return E_NOINTERFACE;
     // S_FALSE: this thread had COM already, and this call is to be matched
     // all the same; another apartment model there is left as it is.
@@ -70,8 +75,8 @@ void AccessibleAnnotations::clear() {
     }
     if (initialisedCom_) {
         // ole32 stays loaded once COM has run on this thread.
-        const auto end = reinterpret_cast<decltype(&CoUninitialize)>(
-            GetProcAddress(GetModuleHandleW(L"ole32.dll"), "CoUninitialize"));
+        const auto end =
+            procedure<decltype(&CoUninitialize)>(GetModuleHandleW(L"ole32.dll"), "CoUninitialize");
         if (end) end();
         initialisedCom_ = false;
     }
