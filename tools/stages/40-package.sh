@@ -3,7 +3,11 @@
 # the package with CPack in $BUILD, installs it with apt, starts the installed
 # program on the offscreen platform and removes the package again.
 set -euo pipefail
-source tools/deps.sh appstream desktop-file-utils dpkg-dev file xvfb xauth x11-utils xdotool xclip
+source tools/deps.sh appstream desktop-file-utils dpkg-dev file lintian xvfb xauth x11-utils xdotool \
+  xclip
+# The package is installed system-wide: one run at a time.
+source tools/package-lock.sh
+package_lock
 
 # Every process this stage starts inherits this mark; any still alive at the
 # end fails the stage (ended first, so that none outlives it).
@@ -79,9 +83,18 @@ for f in usr/bin/kalkulator \
   grep -q " \./$f\$" <<<"$contents" || fail "package lacks /$f"
 done
 depends=$(dpkg-deb --field "$deb" Depends)
-for d in fonts-liberation libqt6widgets6 libc6; do
+for d in fonts-liberation qt6-wayland libqt6widgets6 libc6; do
   grep -Eq "(^|, )$d( |,|$)" <<<"$depends" || fail "Depends lacks $d: $depends"
 done
+
+# Debian's checks of the package. Errors and warnings fail; infos are shown,
+# and those about hardening fail too: the program is built with Debian's
+# hardening flags (cmake/Hardening.cmake), and lintian reports their absence
+# as infos only.
+echo "--- lintian --display-info ${deb##*/}"
+out=$(lintian --display-info "$deb" 2>/dev/null) || fail "lintian failed: $out"
+echo "${out:-(nothing reported)}"
+! grep -Eq '^[EW]: |^I: [^ ]+ hardening-' <<<"$out" || fail "lintian reported errors, warnings or missing hardening"
 
 # The installed tree as a whole: desktop entry, metainfo and icon together.
 tree=$(mktemp -d)
