@@ -9,30 +9,9 @@ source tools/deps.sh appstream desktop-file-utils dpkg-dev file lintian xvfb xau
 source tools/package-lock.sh
 package_lock
 
-# Every process this stage starts inherits this mark; any still alive at the
-# end fails the stage (ended first, so that none outlives it).
-export KALKULATOR_STAGE_MARK="40-package-$$-$RANDOM"
-marked_processes() {
-  local environ pid
-  for environ in /proc/[0-9]*/environ; do
-    pid=${environ#/proc/}; pid=${pid%/environ}
-    [ "$pid" != $$ ] && [ "$pid" != "$BASHPID" ] || continue
-    grep -qsz -x "KALKULATOR_STAGE_MARK=$KALKULATOR_STAGE_MARK" "$environ" && echo "$pid"
-  done
-  return 0
-}
-end_marked_processes() {
-  local left
-  left=$(marked_processes)
-  if [ -z "$left" ]; then
-    echo "no process started by this stage is left running"
-    return
-  fi
-  echo "40-package: processes started by this stage were still running at its end:" >&2
-  ps -o pid=,args= -p "${left//$'\n'/,}" >&2 || true
-  kill -KILL $left 2>/dev/null || true
-  exit 1
-}
+# Every process this stage starts is marked; none may outlive it.
+source tools/stage-processes.sh
+mark_stage_processes 40-package
 trap end_marked_processes EXIT
 
 app_id=io.github.kalkulator.Kalkulator
