@@ -91,10 +91,15 @@ if [ -n "$error_box" ]; then
   done
   [ -n "$box" ] || { echo "click-sumuj: no error box opened on Potęga" >&2; exit 1; }
   title=$(xdotool getwindowname "$box")
-  for _ in $(seq 100); do
+  # Sent again only when the box is still there 10 s later: an Escape
+  # after it closed would reach Form1.
+  for _ in 1 2 3; do
     [ -z "$(other_windows)" ] && break
     xdotool windowfocus "$box" 2>/dev/null && xdotool key Escape || true
-    sleep 0.1
+    for _ in $(seq 100); do
+      [ -z "$(other_windows)" ] && break
+      sleep 0.1
+    done
   done
   [ -z "$(other_windows)" ] || { echo "click-sumuj: the error box did not close on Escape" >&2; exit 1; }
 fi
