@@ -5,9 +5,22 @@
 import { loadCore } from './core.js';
 
 const $ = (id) => document.getElementById(id);
+const form = $('Form1');
 const core = loadCore();
-// Clicks before the core has loaded wait for it; until then the window is busy.
-core.then(() => $('Form1').removeAttribute('aria-busy'));
+// Clicks before the core has loaded wait for it; until then the window is
+// busy. Where no core starts, the window says so instead of staying dead.
+core.then((c) => { form.dataset.core = c.engine; }, showCoreFailure)
+  .finally(() => form.removeAttribute('aria-busy'));
+
+function showCoreFailure(error) {
+  if (error) console.error('Kalkulator: no core started:', error);
+  const notice = $('core-failure');
+  const text = notice.dataset.text;
+  notice.hidden = false;
+  // Said again on every click, so that no button is silently dead.
+  notice.textContent = '';
+  requestAnimationFrame(() => { notice.textContent = text; });
+}
 const wynik = $('Wynik');
 const announce = $('announce');
 const report = $('report');
@@ -44,7 +57,14 @@ report.addEventListener('mousedown', (e) => {
 // Each click reads the fields as they are at that moment.
 async function runCommand(row) {
   const texts = operands.map((f) => f.value);
-  const { kind, text } = (await core).run(row, texts, separator);
+  let ready;
+  try {
+    ready = await core;
+  } catch {
+    showCoreFailure();
+    return;
+  }
+  const { kind, text } = ready.run(row, texts, separator);
   if (kind === 'error') {
     showReport(text);
     return;
@@ -62,7 +82,7 @@ for (const button of document.querySelectorAll('#Form1 [data-command]')) {
 // The mouse gives the focus to push buttons and fields only (and a label to
 // its field): speed buttons never take it, panels and group boxes only from
 // the arrow keys, and the window's background leaves it where it is.
-$('Form1').addEventListener('mousedown', (e) => {
+form.addEventListener('mousedown', (e) => {
   if (!e.target.closest('.button, .edit, label')) e.preventDefault();
 });
 
@@ -76,7 +96,7 @@ function focusableSiblings(control) {
 const kArrows = { ArrowLeft: -1, ArrowUp: -1, ArrowRight: 1, ArrowDown: 1 };
 const modified = (e) => e.shiftKey || e.ctrlKey || e.altKey || e.metaKey;
 
-$('Form1').addEventListener('keydown', (e) => {
+form.addEventListener('keydown', (e) => {
   const control = e.target;
   const isButton = control.classList.contains('button');
   const takesArrows = isButton || control.classList.contains('panel') || control.classList.contains('groupbox');
