@@ -9,8 +9,10 @@ const form = $('Form1');
 const core = loadCore();
 // Clicks before the core has loaded wait for it; until then the window is
 // busy. Where no core starts, the window says so instead of staying dead.
+// The window stops being busy after the first frame, when the focus is on
+// its first control.
 core.then((c) => { form.dataset.core = c.engine; }, showCoreFailure)
-  .finally(() => form.removeAttribute('aria-busy'));
+  .finally(() => requestAnimationFrame(() => form.removeAttribute('aria-busy')));
 
 function showCoreFailure(error) {
   if (error) console.error('Kalkulator: no core started:', error);
@@ -26,13 +28,31 @@ const announce = $('announce');
 const report = $('report');
 const operands = ['Skladnik1', 'Skladnik2', 'Skladnik3'].map($);
 
-// The separator of the browser's language, read again when it changes.
+// The separator of the browser's language, read again when it changes. The
+// browser's number formats are the authority, but their first use loads ICU's
+// data (some 20 ms), so the page starts from a table of every language and
+// region written by the build from ICU's data, and asks the browser once it
+// is idle.
+const kSeparators = {};
 function separatorOf(language) {
   const part = new Intl.NumberFormat(language).formatToParts(1.5).find((p) => p.type === 'decimal');
   return part ? part.value : '.';
 }
-let separator = separatorOf(navigator.language);
-addEventListener('languagechange', () => { separator = separatorOf(navigator.language); });
+function tabledSeparator(language) {
+  const [lang, ...rest] = language.toLowerCase().split(/[-_]/);
+  const region = rest.find((p) => /^([a-z]{2}|\d{3})$/.test(p));
+  const regional = region && kSeparators[`${lang}-${region.toUpperCase()}`];
+  return regional || kSeparators[lang] || '.';
+}
+let separator = tabledSeparator(navigator.language);
+let languageChanged = false;
+addEventListener('languagechange', () => {
+  languageChanged = true;
+  separator = separatorOf(navigator.language);
+});
+(window.requestIdleCallback || setTimeout)(() => {
+  if (!languageChanged) separator = separatorOf(navigator.language);
+}, { timeout: 1000 });
 
 let focusBeforeReport = null;
 
@@ -121,8 +141,12 @@ form.addEventListener('keydown', (e) => {
   }
 });
 
-// The focus starts on the first control in the focus order.
+// The focus starts on the first control in the focus order: autofocus does
+// it before the first paint; only where it did not, the script does, then,
+// rather than lay the page out ahead of time.
 const first = document.querySelector('#Form1 [autofocus]');
-if (first && document.activeElement === document.body) first.focus();
+requestAnimationFrame(() => {
+  if (first && document.activeElement === document.body) first.focus();
+});
 
 if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});

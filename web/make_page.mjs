@@ -100,21 +100,21 @@ function element(c) {
 
 const markup = childrenOf('').map(element).join('\n');
 
-// The faces travel inside the page: the first paint, which waits for them,
-// then needs no request beyond the page itself.
+// The faces travel inside the page and are made from their bytes by the
+// script in its head, before anything is laid out: the first layout then
+// needs no search among the system's fonts, and the first frame already
+// shows the text.
 const fontFaces = faces.map((f) => {
   const data = readFileSync(join(outDir, f.file)).toString('base64');
   rmSync(join(outDir, f.file));
-  return `@font-face{font-family:"${f.family}";src:url(data:font/woff2;base64,${data}) format("woff2");` +
-    `font-weight:${f.weight};font-display:block}`;
+  return `document.fonts.add(new FontFace(${JSON.stringify(f.family)}, bytesOf('${data}'), { weight: '${f.weight}' }));`;
 }).join('\n');
 
 // Shown above the window where neither form of the core starts.
 const kCoreFailure = 'Kalkulator nie może liczyć: ta przeglądarka nie uruchomiła jego modułu obliczeń ' +
   '(ani WebAssembly, ani JavaScript). Odśwież stronę; jeśli to nie pomoże, otwórz ją w innej przeglądarce.';
 
-const css = `${fontFaces}
-html{background:${form.colour}}
+const css = `html{background:${form.colour}}
 body{margin:0}
 #Form1{position:relative;margin:0 auto;width:${form.width}px;height:${form.height}px;
  background:${form.colour};${fontStyle(form.font)}line-height:13px;overflow:hidden}
@@ -173,10 +173,39 @@ function joined(file, importLine) {
   if (!text.includes(importLine)) throw new Error(`${file} no longer has the line ${importLine}`);
   return text.replace(importLine, '');
 }
+// The decimal separator of every language ICU knows, and of each region
+// where it differs from its language's, as this machine's ICU writes them;
+// the page starts from it. Languages with a full stop and no region
+// otherwise are left out: the full stop is what the page takes for them.
+function separatorTable() {
+  const of = (tag) => new Intl.NumberFormat(tag).formatToParts(1.5).find((p) => p.type === 'decimal')?.value ?? '.';
+  const az = [...'abcdefghijklmnopqrstuvwxyz'];
+  const two = az.flatMap((a) => az.map((b) => a + b));
+  const three = two.flatMap((ab) => az.map((c) => ab + c));
+  const languages = [...new Set(Intl.NumberFormat.supportedLocalesOf([...two, ...three])
+    .map((t) => new Intl.Locale(t).language))].sort();
+  const names = new Intl.DisplayNames('en', { type: 'region', fallback: 'none' });
+  const regions = [...two.map((r) => r.toUpperCase()), '001', '150', '419'].filter((r) => {
+    try { return names.of(r) !== undefined; } catch { return false; }
+  });
+  const table = {};
+  for (const language of languages) {
+    const own = of(language);
+    if (own !== '.') table[language] = own;
+    for (const region of regions) {
+      const regional = of(`${language}-${region}`);
+      if (regional !== own) table[`${language}-${region}`] = regional;
+    }
+  }
+  return table;
+}
+const behaviour = joined('kalkulator.js', "import { loadCore } from './core.js';");
+const kTableLine = 'const kSeparators = {};';
+if (!behaviour.includes(kTableLine)) throw new Error(`kalkulator.js no longer has the line ${kTableLine}`);
 const script = [
   joined('calc-core.js', 'export default createCore;'),
   joined('core.js', "import createCore from './calc-core.js';"),
-  joined('kalkulator.js', "import { loadCore } from './core.js';"),
+  behaviour.replace(kTableLine, `const kSeparators = ${JSON.stringify(separatorTable())};`),
 ].join('\n');
 if (/<\/script/i.test(script)) throw new Error('the script cannot be inlined');
 rmSync(join(outDir, 'kalkulator.js'));
@@ -195,21 +224,25 @@ const html = `<!doctype html>
 <link rel="icon" href="icons/kalkulator-32.png" sizes="32x32" type="image/png">
 <link rel="icon" href="icons/kalkulator.svg" type="image/svg+xml">
 <script>
+{
+const bytesOf = (text) => {
+  if (Uint8Array.fromBase64) return Uint8Array.fromBase64(text);
+  const binary = atob(text);
+  const bytes = new Uint8Array(binary.length);
+  for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
+  return bytes;
+};
+${fontFaces}
 // The core travels inside the page too, compiled while the rest is parsed:
 // the page then works from a file as well, and a click needs no request.
 // Without WebAssembly, or when this copy fails, the page's script falls back
 // on the core compiled to JavaScript.
 if (typeof WebAssembly == 'object') {
-  window.kalkulatorCompiled = new Promise((decoded) => {
-    const text = '${wasmBase64}';
-    if (Uint8Array.fromBase64) return decoded(Uint8Array.fromBase64(text));
-    const binary = atob(text);
-    const bytes = new Uint8Array(binary.length);
-    for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
-    decoded(bytes);
-  }).then((bytes) => WebAssembly.compile(bytes));
+  window.kalkulatorCompiled = new Promise((decoded) => decoded(bytesOf('${wasmBase64}')))
+    .then((bytes) => WebAssembly.compile(bytes));
   // Handled where it is used; this keeps a failure out of the console's errors.
   window.kalkulatorCompiled.catch(() => {});
+}
 }
 </script>
 <style>
