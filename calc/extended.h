@@ -2,6 +2,11 @@
 
 #include <cstdint>
 
+// Every double operation of the core must round once to 53 bits.
+#if defined(__FLT_EVAL_METHOD__) && __FLT_EVAL_METHOD__ != 0
+#error "doubles must be computed at their own precision (on 32-bit x86: -msse2 -mfpmath=sse)"
+#endif
+
 namespace calc {
 
 namespace detail {

@@ -6,11 +6,10 @@
 #include "failure_trap.h"
 #include "float_layout.h"
 #include "obliczenia.h"
+#include "uint128.h"
 
 namespace calc {
 namespace {
-
-__extension__ typedef unsigned __int128 Uint128;
 
 // One step of the loop as defined: the base times the accumulator in
 // extended precision, rounded to double; overflow raises EOverflow.

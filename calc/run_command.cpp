@@ -16,7 +16,7 @@ void runCommand(const Command& command, CommandWindow& window, char16_t separato
         const double value = (*routine)(arguments);
         clearFloatingPointFlags();
         const ResultText text = formatResult(value, separator);
-        char16_t line[kResultTextMax + 8];
+        char16_t line[kResultTextMax + kLongestSuffix];
         char16_t* end = std::copy_n(text.chars, text.length, line);
         end = std::copy(command.suffix.begin(), command.suffix.end(), end);
         window.setResultText({line, static_cast<std::size_t>(end - line)});

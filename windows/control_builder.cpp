@@ -7,6 +7,7 @@
 #include "container.h"
 #include "control_table.h"
 #include "dpi_scale.h"
+#include "field_guard.h"
 #include "speed_button.h"
 #include "wide_text.h"
 
@@ -91,7 +92,10 @@ std::vector<HWND> buildControls(HWND window, HINSTANCE instance) {
             nullptr);
         if (!control) throw std::runtime_error("CreateWindowExW failed for a control");
         // Operand texts have no length limit.
-        if (row.kind == Kind::Edit) SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
+        if (row.kind == Kind::Edit) {
+            SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
+            guardField(control, row.options & shell::kReadOnly);
+        }
         if (row.kind == Kind::SpeedButton) makeSpeedButton(control);
         if (row.kind == Kind::GroupBox) makeContainerGroupBox(control);
         controls.push_back(control);

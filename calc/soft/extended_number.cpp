@@ -65,7 +65,7 @@ Rounded roundExact(Uint128 m, int e, bool sticky, int bits, int minLsb) {
     // Below half the smallest step: rounds to zero.
     if (drop > 128) return {0, lsb};
     std::uint64_t q = drop == 128 ? 0 : static_cast<std::uint64_t>(m >> drop);
-    const bool half = (m >> (drop - 1)) & 1;
+    const bool half = static_cast<bool>((m >> (drop - 1)) & 1);
     const bool rest = sticky || (m & ((static_cast<Uint128>(1) << (drop - 1)) - 1)) != 0;
     if (half && (rest || (q & 1))) {
         ++q;

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "float_layout.h"
+#include "uint128.h"
 
 namespace calc {
 
@@ -92,7 +93,6 @@ private:
     static constexpr int kBias = layout::kExtendedBias;
     static constexpr int kMaxFinite = 0x7FFE;
     static constexpr std::uint64_t kTop = 1ull << layout::kSignificandTopBit;
-    __extension__ typedef unsigned __int128 Wide;
 
     // Both operands normal: 1 <= biased <= kMaxFinite.
     static bool normal(int biased) { return static_cast<unsigned>(biased - 1) < kMaxFinite; }
@@ -117,7 +117,7 @@ private:
         int biased = ea + eb - kBias;
         if (!normal(ea) || !normal(eb) || biased < 1 || biased > kMaxFinite - 2) [[unlikely]]
             return productInGeneral(a, b);
-        Wide p = static_cast<Wide>(a.significand_) * b.significand_;
+        Uint128 p = static_cast<Uint128>(a.significand_) * b.significand_;
         if (p >> 127)
             ++biased;
         else
@@ -140,10 +140,11 @@ private:
             return quotientInGeneral(a, b);
         // The numerator shifted so that the quotient has exactly 64 bits.
         const bool shiftLess = a.significand_ >= b.significand_;
-        const Wide n = static_cast<Wide>(a.significand_) << (shiftLess ? 63 : 64);
+        const std::uint64_t hi = shiftLess ? a.significand_ >> 1 : a.significand_;
+        const std::uint64_t lo = shiftLess ? a.significand_ << 63 : 0;
         biased -= shiftLess ? 0 : 1;
-        auto q = static_cast<std::uint64_t>(n / b.significand_);
-        const auto r = static_cast<std::uint64_t>(n % b.significand_);
+        std::uint64_t r;
+        std::uint64_t q = divideWide(hi, lo, b.significand_, r);
         // The remainder against half the divisor, without overflowing.
         const std::uint64_t rest = b.significand_ - r;
         if (r > rest || (r == rest && (q & 1))) {

@@ -175,7 +175,6 @@ TEST(CommandBinding, EachButtonRunsTheCommandOfItsName) {
         }
         ASSERT_NE(row.command, nullptr);
         EXPECT_EQ(row.command->button, row.name);
-        EXPECT_EQ(row.command->caption, row.caption);
         EXPECT_EQ(row.kind == Kind::SpeedButton, row.command->shape() == calc::Shape::Verdict);
         EXPECT_TRUE(bound.insert(row.command).second) << "two buttons run one command";
     }

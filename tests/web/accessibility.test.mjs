@@ -93,3 +93,56 @@ test('each new result is announced by the live region', async () => {
   }
   await context.close();
 });
+
+// WCAG's relative luminance and contrast ratio of two CSS rgb() colours.
+function luminance(rgb) {
+  const [r, g, b] = rgb.match(/\d+(\.\d+)?/g).slice(0, 3).map(Number).map((v) => {
+    const c = v / 255;
+    return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+  });
+  return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+}
+const contrast = (a, b) => {
+  const [hi, lo] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+  return (hi + 0.05) / (lo + 0.05);
+};
+
+// Under a high-contrast scheme (Windows' contrast themes, the browser's
+// forced colours) the classic colours give way to the user's: every text must
+// then be readable on what is really behind it, and every button, field and
+// panel still outlined, since the browser drops the shadows that draw edges.
+test('a forced-colours scheme leaves every text readable and every control outlined', async () => {
+  for (const colorScheme of ['light', 'dark']) {
+    const { context, page } = await session.open({ forcedColors: 'active', colorScheme });
+    await page.fill('#Skladnik1', '2,5');
+    await page.fill('#Skladnik2', '4');
+    await page.click('#Button1');
+    await page.waitForFunction(() => document.getElementById('Wynik').value === '6,5');
+    const seen = await page.evaluate(() => {
+      const background = (element) => {
+        for (let e = element; e; e = e.parentElement) {
+          const colour = getComputedStyle(e).backgroundColor;
+          if (!/rgba\(.*, 0\)$|transparent/.test(colour)) return colour;
+        }
+        return getComputedStyle(document.documentElement).backgroundColor;
+      };
+      return [...document.querySelectorAll('#Form1 [id]')].map((e) => {
+        const style = getComputedStyle(e);
+        const outlined = ['button', 'speedbutton', 'edit', 'panel'].some((k) => e.classList.contains(k));
+        return {
+          name: e.id, color: style.color, background: background(e),
+          border: outlined ? { width: parseFloat(style.borderTopWidth), colour: style.borderTopColor, around: background(e.parentElement) } : null,
+        };
+      });
+    });
+    assert.ok(seen.length >= table.controls.length, 'every control was looked at');
+    for (const c of seen) {
+      assert.ok(contrast(c.color, c.background) >= 4.5, `${colorScheme}: ${c.name} text ${c.color} on ${c.background}`);
+      if (c.border) {
+        assert.ok(c.border.width >= 1, `${colorScheme}: ${c.name} has an outline`);
+        assert.ok(contrast(c.border.colour, c.border.around) >= 3, `${colorScheme}: ${c.name} outline ${c.border.colour} on ${c.border.around}`);
+      }
+    }
+    await context.close();
+  }
+});

@@ -9,6 +9,7 @@
 #include "command_table.h"
 #include "control_builder.h"
 #include "errors.h"
+#include "field_guard.h"
 #include "keyboard_rules.h"
 #include "run_command.h"
 #include "utf16.h"
@@ -164,7 +165,11 @@ HWND WindowTest::control(std::string_view name) const {
 std::u16string WindowTest::text(std::string_view name) const { return windowText(control(name)); }
 
 void WindowTest::setText(std::string_view name, std::u16string_view text) const {
-    SetWindowTextW(control(name), wide(text).c_str());
+    // Wynik takes text only the way the commands write it.
+    if (name == "Wynik")
+        writeResult(control(name), text);
+    else
+        SetWindowTextW(control(name), wide(text).c_str());
 }
 
 void WindowTest::setOperands(std::u16string_view a, std::u16string_view b,
