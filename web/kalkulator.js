@@ -32,7 +32,9 @@ const operands = ['Skladnik1', 'Skladnik2', 'Skladnik3'].map($);
 // browser's number formats are the authority, but their first use loads ICU's
 // data (some 20 ms), so the page starts from a table of every language and
 // region written by the build from ICU's data, and asks the browser once it
-// is idle.
+// is idle, or right after a click that came sooner. The browser's ICU may
+// differ from the build's for a few languages: such a click's answer is then
+// made again with the browser's separator.
 const kSeparators = {};
 function separatorOf(language) {
   const part = new Intl.NumberFormat(language).formatToParts(1.5).find((p) => p.type === 'decimal');
@@ -45,14 +47,16 @@ function tabledSeparator(language) {
   return regional || kSeparators[lang] || '.';
 }
 let separator = tabledSeparator(navigator.language);
-let languageChanged = false;
-addEventListener('languagechange', () => {
-  languageChanged = true;
+let separatorAsked = false;
+// Whether the browser's separator differs from the one in use.
+function askSeparator() {
+  const before = separator;
+  separatorAsked = true;
   separator = separatorOf(navigator.language);
-});
-(window.requestIdleCallback || setTimeout)(() => {
-  if (!languageChanged) separator = separatorOf(navigator.language);
-}, { timeout: 1000 });
+  return separator !== before;
+}
+addEventListener('languagechange', askSeparator);
+(window.requestIdleCallback || setTimeout)(() => { if (!separatorAsked) askSeparator(); }, { timeout: 1000 });
 
 let focusBeforeReport = null;
 
@@ -83,6 +87,7 @@ report.addEventListener('mousedown', (e) => {
 });
 
 // Each click reads the fields as they are at that moment.
+let answers = 0;
 async function runCommand(row) {
   const texts = operands.map((f) => f.value);
   let ready;
@@ -92,7 +97,21 @@ async function runCommand(row) {
     showCoreFailure();
     return;
   }
-  const { kind, text } = ready.run(row, texts, separator);
+  let answer = ready.run(row, texts, separator);
+  // A report is never shown on the table's word alone.
+  if (answer.kind === 'error' && !separatorAsked && askSeparator()) answer = ready.run(row, texts, separator);
+  show(answer);
+  if (separatorAsked) return;
+  // Asked after the frame that shows the answer; it is made again only
+  // while it is still the latest.
+  const shown = ++answers;
+  requestAnimationFrame(() => setTimeout(() => {
+    if (!separatorAsked && askSeparator() && shown === answers) show(ready.run(row, texts, separator));
+  }));
+}
+
+function show({ kind, text }) {
+  ++answers;
   if (kind === 'error') {
     showReport(text);
     return;
