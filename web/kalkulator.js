@@ -176,4 +176,10 @@ requestAnimationFrame(() => {
   if (first && document.activeElement === document.body) first.focus();
 });
 
-if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+// The worker is registered once the page has loaded, out of the way of its
+// first frame.
+if ('serviceWorker' in navigator) {
+  const register = () => navigator.serviceWorker.register('sw.js').catch(() => {});
+  if (document.readyState === 'complete') register();
+  else addEventListener('load', register, { once: true });
+}

@@ -49,9 +49,16 @@ async function open(browser, { locale = 'pl-PL', damage = [] } = {}) {
 
 // Clicks the row's button on its operands as a user would and reads the
 // answer: the new text of Wynik, or the report's message (then closed).
+// The fields are set as a paste would, in one round trip.
 async function clickRow(page, [button, a, b, c]) {
-  for (const [field, text] of [['#Skladnik1', a], ['#Skladnik2', b], ['#Skladnik3', c]]) await page.fill(field, text);
-  await page.evaluate(() => { document.getElementById('Wynik').value = '\u0000marker'; });
+  await page.evaluate((texts) => {
+    ['Skladnik1', 'Skladnik2', 'Skladnik3'].forEach((id, i) => {
+      const field = document.getElementById(id);
+      field.value = texts[i];
+      field.dispatchEvent(new Event('input', { bubbles: true }));
+    });
+    document.getElementById('Wynik').value = '\u0000marker';
+  }, [a, b, c]);
   await page.click(`#${button}`);
   const handle = await page.waitForFunction(() => {
     if (document.getElementById('report').open) return `error\t${document.getElementById('report-text').textContent}`;

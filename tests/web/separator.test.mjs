@@ -63,7 +63,14 @@ function clickEarly() {
 
 test('the first click, before the page is idle, ends with the separator of the language', async () => {
   const wrong = [];
-  for (const locale of kEarlyLocales) {
+  // A few pages at a time.
+  const queue = [...kEarlyLocales];
+  await Promise.all(Array.from({ length: 4 }, async () => {
+    for (let locale; (locale = queue.shift()) !== undefined;) await early(locale);
+  }));
+  assert.deepEqual(wrong, []);
+
+  async function early(locale) {
     const context = await session.browser.newContext({ locale });
     await context.addInitScript(clickEarly);
     const page = await context.newPage();
@@ -74,5 +81,4 @@ test('the first click, before the page is idle, ends with the separator of the l
     if (answer !== expected) wrong.push(`${locale} (${language}): ${answer}, not ${expected}`);
     await context.close();
   }
-  assert.deepEqual(wrong, []);
 });
