@@ -2,7 +2,7 @@
 the accessibility bus, its speech written to a log instead of a sound
 device. The window gets the X focus, Tab goes once round every control
 that takes the focus, then Space on "Sumuj" and a mouse click on a
-divisibility button run commands. Each time, the words Orca speaks are
+divisibility button run commands, and an error opens the error box. Each time, the words Orca speaks are
 compared with what the expectations table says the control is, and after a
 command with the answer.
 
@@ -24,6 +24,7 @@ failures = Failures("Orca")
 SPOKEN_ROLE = {"button": "przycisk", "text": "napis", "group": "panel"}
 READ_ONLY = "odczyt"
 NOTIFICATION = "powiadomienie"
+ALERT = "alarm"
 
 
 class Speech:
@@ -186,6 +187,16 @@ def main():
         x, y = 184 + 8 + 11, 144 + 16 + 11  # the middle of SpeedButton1 in the designed layout
         xdotool("mousemove", "--window", window, str(x), str(y), "click", "1")
         speech.expect([f"{NOTIFICATION} Wynik", "Tak"], f"a click on {group['name']} 2")
+        # An error: the box speaks its message, and closing it brings the
+        # reader back to the button that had the focus.
+        fields[by_name["Skladnik1"]["name"]].queryEditableText().setTextContents("2,5")
+        potega = next(n for n in form if n.name == by_name["Button15"]["name"])
+        action = potega.queryAction()
+        action.doAction([action.getName(i) for i in range(action.nActions)].index("Press"))
+        title = os.path.basename(program)  # the application title
+        speech.expect([f"{ALERT} {title}", "'2,5' is not a valid integer value."], "the error box")
+        xdotool("key", "Return")
+        speech.expect(["Form1 ramka"] + words_for(chain[0], []), "the box closed")
         print("Orca said:")
         for line in speech.read():
             if line.startswith("SPEECH OUTPUT"):
