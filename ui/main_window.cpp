@@ -50,7 +50,7 @@ private:
     mutable std::array<QString, 3> texts_;
 };
 
-using Handler = void (TForm1::*)();
+using Handler = TForm1::Handler;
 
 // Each button's click handler by the button's name, in the order of
 // calc::kCommands once bound: a click reaches the handler of its command's
@@ -97,6 +97,10 @@ constexpr std::pair<std::string_view, Handler> kNamedHandlers[] = {
 constexpr auto kHandlers = shell::handlersByCommand(kNamedHandlers);
 
 }  // namespace
+
+std::span<const std::pair<std::string_view, Handler>> TForm1::namedHandlers() {
+    return kNamedHandlers;
+}
 
 TForm1::TForm1(const DecimalSeparator& separator, QWidget* parent)
     : QWidget(parent), separator_(separator) {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QWidget>
+#include <span>
+#include <string_view>
+#include <utility>
 
 #include "command_table.h"
 #include "control_table.h"
@@ -57,6 +60,10 @@ public:
     void SpeedButton7Click() { run(shell::command("SpeedButton7")); }
     void SpeedButton8Click() { run(shell::command("SpeedButton8")); }
     void SpeedButton9Click() { run(shell::command("SpeedButton9")); }
+
+    // Each handler above by the name of its button, as the clicks are bound.
+    using Handler = void (TForm1::*)();
+    static std::span<const std::pair<std::string_view, Handler>> namedHandlers();
 
 protected:
     bool event(QEvent* event) override;
