@@ -21,7 +21,7 @@ trap cleanup EXIT
 # Nothing of the user's desktop: settings, caches and runtime files live in
 # a folder of this run; settings stay in memory (no dconf service).
 export HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache
-export XDG_RUNTIME_DIR=$home/run GSETTINGS_BACKEND=memory NO_AT_BRIDGE=0
+export XDG_RUNTIME_DIR=$home/run GSETTINGS_BACKEND=memory
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 xvfb_start 1280x1024x24
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
