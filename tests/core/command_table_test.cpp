@@ -62,16 +62,14 @@ TEST(CommandTable, HoldsTheDesignedRows) {
         EXPECT_EQ(c->suffix, r.suffix);
         EXPECT_EQ(c->shape(), calc::Shape::Numeric);
     }
+    // Names built by append: GCC 12 at -O3 on 32-bit targets warns falsely
+    // (-Wrestrict) about "literal" + std::string.
     for (int d = 2; d <= 10; ++d) {
-        // Appended rather than "literal" + string: GCC 12 warns falsely on
-        // that form on 32-bit targets (-Wrestrict), and warnings are errors.
-        std::string button = "SpeedButton", routine = "PodzielnePrzez";
-        button += std::to_string(d - 1);
-        routine += std::to_string(d);
+        const std::string button = std::string("SpeedButton").append(std::to_string(d - 1));
         SCOPED_TRACE(button);
         const calc::Command* c = calc::findCommand(button);
         ASSERT_NE(c, nullptr);
-        EXPECT_EQ(c->routineName, routine);
+        EXPECT_EQ(c->routineName, std::string("PodzielnePrzez").append(std::to_string(d)));
         EXPECT_EQ(c->arity, 1);
         EXPECT_EQ(c->shape(), calc::Shape::Verdict);
     }
