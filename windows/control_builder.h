@@ -1,7 +1,8 @@
 #pragma once
 
-#include <commctrl.h>
 #include <windows.h>
+// After windows.h, whose types it takes for granted.
+#include <commctrl.h>
 
 #include <vector>
 
