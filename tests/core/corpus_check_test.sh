@@ -42,6 +42,32 @@ WRONG=one-answer bash "$tools/corpus-check.sh" "$eval_bin" "$tmp/port" >"$tmp/ou
 python3 "$tools/gen_corpus.py" --calc-eval "$eval_bin" --seed 5 --lines 3000 --sep , | sed -n 1234p >"$tmp/line"
 grep -qF "$(cat "$tmp/line")" "$tmp/out" || fail "the differing input line is not shown: $(cat "$tmp/out")"
 
+# The kept corpus: the second check takes it and the reference's answers
+# from the cache and still tells a wrong port; another reference program
+# never gets the first one's answers. The cache's folder may be named from
+# where the check runs.
+cache=$tmp/cache
+for round in first second; do
+  status=0
+  (cd "$tmp" && CORPUS_CACHE=cache WRONG=none bash "$tools/corpus-check.sh" "$eval_bin" \
+    "$tmp/port") >"$tmp/out" 2>&1 || status=$?
+  [ "$status" -eq 0 ] || fail "calc-eval against itself with the cache ($round): $(cat "$tmp/out")"
+done
+grep -q 'answers from' "$tmp/out" || fail "the second check did not take the kept corpus"
+status=0
+CORPUS_CACHE=$cache WRONG=one-kind bash "$tools/corpus-check.sh" "$eval_bin" "$tmp/port" \
+  >"$tmp/out" 2>&1 || status=$?
+[ "$status" -ne 0 ] || fail "a wrong port passed against the kept answers: $(cat "$tmp/out")"
+cat >"$tmp/reference" <<SCRIPT
+#!/usr/bin/env bash
+"$eval_bin" "\$@" | sed '77s/\$/0/'
+SCRIPT
+chmod +x "$tmp/reference"
+status=0
+CORPUS_CACHE=$cache WRONG=none bash "$tools/corpus-check.sh" "$tmp/reference" "$tmp/port" \
+  >"$tmp/out" 2>&1 || status=$?
+[ "$status" -ne 0 ] || fail "another reference was given the kept answers: $(cat "$tmp/out")"
+
 python3 "$tools/gen_corpus.py" --calc-eval "$eval_bin" --seed 7 --lines 20000 --sep . >"$tmp/a"
 python3 "$tools/gen_corpus.py" --calc-eval "$eval_bin" --seed 7 --lines 20000 --sep . >"$tmp/b"
 python3 "$tools/gen_corpus.py" --calc-eval "$eval_bin" --seed 8 --lines 20000 --sep . >"$tmp/c"
