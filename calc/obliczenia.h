@@ -12,10 +12,10 @@
 // return 0 or "Błąd".
 namespace calc {
 
-using Verdict = std::u16string_view;
-inline constexpr Verdict kTak = u"Tak";
-inline constexpr Verdict kNie = u"Nie";
-inline constexpr Verdict kBlad = u"Błąd";
+using VerdictText = std::u16string_view;
+inline constexpr VerdictText kTak = u"Tak";
+inline constexpr VerdictText kNie = u"Nie";
+inline constexpr VerdictText kBlad = u"Błąd";
 
 // Power and root.
 // base^exponent by repeated multiplication, every partial product rounded to
@@ -54,16 +54,16 @@ double MasaNaKsiezycu(Text x, char16_t separator);    // x / 10 / 6
 // Divisibility of a 32-bit whole number: "Tak", "Nie", or "Błąd" for a text
 // that is not one.
 template <std::int32_t Divisor>
-Verdict PodzielnePrzez(Text x);
+VerdictText PodzielnePrzez(Text x);
 
-inline constexpr Verdict (&PodzielnePrzez2)(Text) = PodzielnePrzez<2>;
-inline constexpr Verdict (&PodzielnePrzez3)(Text) = PodzielnePrzez<3>;
-inline constexpr Verdict (&PodzielnePrzez4)(Text) = PodzielnePrzez<4>;
-inline constexpr Verdict (&PodzielnePrzez5)(Text) = PodzielnePrzez<5>;
-inline constexpr Verdict (&PodzielnePrzez6)(Text) = PodzielnePrzez<6>;
-inline constexpr Verdict (&PodzielnePrzez7)(Text) = PodzielnePrzez<7>;
-inline constexpr Verdict (&PodzielnePrzez8)(Text) = PodzielnePrzez<8>;
-inline constexpr Verdict (&PodzielnePrzez9)(Text) = PodzielnePrzez<9>;
-inline constexpr Verdict (&PodzielnePrzez10)(Text) = PodzielnePrzez<10>;
+inline constexpr VerdictText (&PodzielnePrzez2)(Text) = PodzielnePrzez<2>;
+inline constexpr VerdictText (&PodzielnePrzez3)(Text) = PodzielnePrzez<3>;
+inline constexpr VerdictText (&PodzielnePrzez4)(Text) = PodzielnePrzez<4>;
+inline constexpr VerdictText (&PodzielnePrzez5)(Text) = PodzielnePrzez<5>;
+inline constexpr VerdictText (&PodzielnePrzez6)(Text) = PodzielnePrzez<6>;
+inline constexpr VerdictText (&PodzielnePrzez7)(Text) = PodzielnePrzez<7>;
+inline constexpr VerdictText (&PodzielnePrzez8)(Text) = PodzielnePrzez<8>;
+inline constexpr VerdictText (&PodzielnePrzez9)(Text) = PodzielnePrzez<9>;
+inline constexpr VerdictText (&PodzielnePrzez10)(Text) = PodzielnePrzez<10>;
 
 }  // namespace calc

@@ -65,9 +65,11 @@ struct Control {
     Colour colour;         // background
     const Font* font;      // nullptr: the parent's
     std::uint8_t options;  // Option bits
-    // Buttons and speed buttons: the command a click runs; otherwise nullptr.
-    const calc::Command* command;
     Accessible accessible;
+    // Buttons and speed buttons: the command of the same name, which a click
+    // runs; otherwise nullptr. The table fills it in from the name: a row
+    // never writes it.
+    const calc::Command* command = nullptr;
 };
 
 struct Window {

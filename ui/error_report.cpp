@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
@@ -68,7 +69,12 @@ class ErrorBox final : public QMessageBox {
 public:
     ErrorBox(const QString& title, const QString& message, QWidget* parent)
         : QMessageBox(QMessageBox::Critical, title, shownText(message), QMessageBox::Ok, parent),
-          message_(message) {}
+          message_(message) {
+        // The icon says what kind of message this is; a screen reader reads
+        // an image by its name.
+        for (QLabel* label : findChildren<QLabel*>())
+            if (!label->pixmap().isNull()) label->setAccessibleName(QStringLiteral("Błąd"));
+    }
 
 protected:
     // Checked again whenever the box moves or changes size: its frame, and

@@ -1,13 +1,15 @@
 #include "form1.h"
 
-#include <cassert>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 
 #include "command_table.h"
 #include "container.h"
 #include "control_builder.h"
 #include "dpi_scale.h"
 #include "error_report.h"
+#include "field_guard.h"
 #include "run_command.h"
 #include "wide_text.h"
 
@@ -30,9 +32,7 @@ public:
         return texts_[i];
     }
 
-    void setResultText(std::u16string_view text) override {
-        SetWindowTextW(result_, wide(text).c_str());
-    }
+    void setResultText(std::u16string_view text) override { writeResult(result_, text); }
 
 private:
     std::array<HWND, 3> operands_;
@@ -42,24 +42,49 @@ private:
 
 using Handler = void (TForm1::*)();
 
-// The click handlers in the order of calc::kCommands: a button's row names
-// its command, and the command's place here names the handler its clicks
-// reach.
-constexpr Handler kHandlers[] = {
-    &TForm1::Button1Click,      &TForm1::Button2Click,      &TForm1::Button3Click,
-    &TForm1::Button4Click,      &TForm1::Button5Click,      &TForm1::Button6Click,
-    &TForm1::Button7Click,      &TForm1::Button8Click,      &TForm1::Button9Click,
-    &TForm1::Button10Click,     &TForm1::Button11Click,     &TForm1::Button12Click,
-    &TForm1::Button13Click,     &TForm1::Button14Click,     &TForm1::Button15Click,
-    &TForm1::Button16Click,     &TForm1::Button17Click,     &TForm1::Button18Click,
-    &TForm1::Button19Click,     &TForm1::Button20Click,     &TForm1::Button21Click,
-    &TForm1::Button22Click,     &TForm1::Button23Click,     &TForm1::Button24Click,
-    &TForm1::Button25Click,     &TForm1::Button26Click,     &TForm1::SpeedButton1Click,
-    &TForm1::SpeedButton2Click, &TForm1::SpeedButton3Click, &TForm1::SpeedButton4Click,
-    &TForm1::SpeedButton5Click, &TForm1::SpeedButton6Click, &TForm1::SpeedButton7Click,
-    &TForm1::SpeedButton8Click, &TForm1::SpeedButton9Click,
+// Each button's click handler by the button's name, in the order of
+// calc::kCommands once bound: a click reaches the handler of its command's
+// place. A handler missing here, or one too many, does not compile.
+// clang-format off
+constexpr std::pair<std::string_view, Handler> kNamedHandlers[] = {
+    {"Button1", &TForm1::Button1Click},
+    {"Button2", &TForm1::Button2Click},
+    {"Button3", &TForm1::Button3Click},
+    {"Button4", &TForm1::Button4Click},
+    {"Button5", &TForm1::Button5Click},
+    {"Button6", &TForm1::Button6Click},
+    {"Button7", &TForm1::Button7Click},
+    {"Button8", &TForm1::Button8Click},
+    {"Button9", &TForm1::Button9Click},
+    {"Button10", &TForm1::Button10Click},
+    {"Button11", &TForm1::Button11Click},
+    {"Button12", &TForm1::Button12Click},
+    {"Button13", &TForm1::Button13Click},
+    {"Button14", &TForm1::Button14Click},
+    {"Button15", &TForm1::Button15Click},
+    {"Button16", &TForm1::Button16Click},
+    {"Button17", &TForm1::Button17Click},
+    {"Button18", &TForm1::Button18Click},
+    {"Button19", &TForm1::Button19Click},
+    {"Button20", &TForm1::Button20Click},
+    {"Button21", &TForm1::Button21Click},
+    {"Button22", &TForm1::Button22Click},
+    {"Button23", &TForm1::Button23Click},
+    {"Button24", &TForm1::Button24Click},
+    {"Button25", &TForm1::Button25Click},
+    {"Button26", &TForm1::Button26Click},
+    {"SpeedButton1", &TForm1::SpeedButton1Click},
+    {"SpeedButton2", &TForm1::SpeedButton2Click},
+    {"SpeedButton3", &TForm1::SpeedButton3Click},
+    {"SpeedButton4", &TForm1::SpeedButton4Click},
+    {"SpeedButton5", &TForm1::SpeedButton5Click},
+    {"SpeedButton6", &TForm1::SpeedButton6Click},
+    {"SpeedButton7", &TForm1::SpeedButton7Click},
+    {"SpeedButton8", &TForm1::SpeedButton8Click},
+    {"SpeedButton9", &TForm1::SpeedButton9Click},
 };
-static_assert(std::size(kHandlers) == calc::kCommands.size(), "one handler per command");
+// clang-format on
+constexpr auto kHandlers = shell::handlersByCommand(kNamedHandlers);
 
 // The outer rectangle of a window whose client area has the designed size
 // at `dpi`, placed at the designed position.
@@ -93,8 +118,8 @@ TForm1::TForm1(HINSTANCE instance, Form1Settings settings) : settings_(std::move
     const RECT frame = designedFrame(systemDpi);
     const std::wstring caption = wide(shell::kForm1.caption);
     window_ = CreateWindowExW(kExStyle, kClassName, caption.c_str(), kStyle, frame.left, frame.top,
-                              frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
-                              instance, this);
+                              frame.right - frame.left, frame.bottom - frame.top, settings_.owner,
+                              nullptr, instance, this);
     if (!window_) throw std::runtime_error("CreateWindowExW failed for Form1");
     controls_ = buildControls(window_, instance);
     dpi_ = GetDpiForWindow(window_);
@@ -105,9 +130,12 @@ TForm1::TForm1(HINSTANCE instance, Form1Settings settings) : settings_(std::move
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
     applyDpi(dpi_);
+}
+
+void TForm1::annotate() {
     // Without the annotation service the controls keep the names Windows
     // gives them from their captions; the window works all the same.
-    annotated_ = annotations_.annotate(controls_);
+    if (annotated_ == E_PENDING && window_) annotated_ = annotations_.annotate(controls_);
 }
 
 TForm1::~TForm1() {
@@ -140,9 +168,7 @@ void TForm1::run(const calc::Command& command) {
 void TForm1::clicked(HWND button) {
     const shell::Control* row = rowOf(button);
     if (!row || !row->command) return;
-    const auto index = static_cast<std::size_t>(row->command - calc::kCommands.data());
-    assert(index < std::size(kHandlers));
-    (this->*kHandlers[index])();
+    (this->*kHandlers[shell::commandPlace(*row)])();
 }
 
 void TForm1::report(const std::exception_ptr& error) {
@@ -195,11 +221,21 @@ void TForm1::restoreFocus() {
 LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_COMMAND:
-            if (HIWORD(wParam) == BN_CLICKED && lParam) clicked(reinterpret_cast<HWND>(lParam));
+            // While a modal box has disabled Form1 a press can still arrive
+            // from another program (an assistive client's action): refused.
+            if (HIWORD(wParam) == BN_CLICKED && lParam && IsWindowEnabled(window_))
+                clicked(reinterpret_cast<HWND>(lParam));
             return 0;
         case WM_CTLCOLORBTN:
         case WM_CTLCOLOREDIT:
         case WM_CTLCOLORSTATIC: return controlColours(message, wParam, lParam);
+        case WM_NOTIFY: {
+            const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+            const shell::Control* row = rowOf(header->hwndFrom);
+            if (header->code == NM_CUSTOMDRAW && row && drawsOwnCaption(*row))
+                return drawWrappingCaption(*reinterpret_cast<const NMCUSTOMDRAW*>(lParam));
+            return DefWindowProcW(window_, message, wParam, lParam);
+        }
         case WM_ERASEBKGND: {
             RECT r;
             GetClientRect(window_, &r);
@@ -217,6 +253,14 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return 0;
         case WM_SETFOCUS: restoreFocus(); return 0;
+        case WM_SYSCOMMAND:
+            // Minimizing the main window minimizes the program: its task-bar
+            // entry is the application's window, which hides this one.
+            if ((wParam & 0xFFF0) == SC_MINIMIZE && settings_.owner) {
+                ShowWindow(settings_.owner, SW_MINIMIZE);
+                return 0;
+            }
+            return DefWindowProcW(window_, message, wParam, lParam);
         case WM_SETTINGCHANGE:
             if (lParam && std::wstring_view(reinterpret_cast<const wchar_t*>(lParam)) == L"intl")
                 separator_ = settings_.decimalSeparator ? settings_.decimalSeparator() : u'.';

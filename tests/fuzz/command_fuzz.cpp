@@ -84,8 +84,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (row.shape() == calc::Shape::Verdict) {
         fuzz::require(!escaped && window.writes == 1, "a verdict is always written", first);
-        int divisor = 0;  // the caption is the divisor, "2" to "10"
-        for (const char16_t c : row.caption) divisor = divisor * 10 + (c - u'0');
+        int divisor = 0;  // the routine's name ends in the divisor: PodzielnePrzez2 .. 10
+        for (const char c : row.routineName)
+            if (c >= '0' && c <= '9') divisor = divisor * 10 + (c - '0');
         const auto n = readsAsInteger(first);
         const std::u16string_view expected = !n ? u"Błąd" : *n % divisor == 0 ? u"Tak" : u"Nie";
         fuzz::require(*window.result == expected, "the verdict of the number", first);

@@ -35,8 +35,12 @@ std::wstring classOf(HWND window) {
 
 }  // namespace
 
-BoxWatcher::BoxWatcher(DWORD windowThread, std::vector<HWND> watched)
-    : thread_(windowThread), watched_(std::move(watched)), worker_([this] { watch(); }) {}
+BoxWatcher::BoxWatcher(DWORD windowThread, std::vector<HWND> watched,
+                       std::function<void()> whileOpen)
+    : thread_(windowThread),
+      watched_(std::move(watched)),
+      whileOpen_(std::move(whileOpen)),
+      worker_([this] { watch(); }) {}
 
 BoxWatcher::~BoxWatcher() {
     stop_ = true;
@@ -72,6 +76,7 @@ void BoxWatcher::watch() {
             }
         }
         for (HWND w : watched_) box_.enabledWhileOpen.push_back(IsWindowEnabled(w));
+        if (whileOpen_) whileOpen_();
         seen_ = true;
         PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
         while (IsWindow(box) && std::chrono::steady_clock::now() < deadline) Sleep(5);

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,10 +22,13 @@ struct SeenBox {
 };
 
 // Watches, from a thread of its own, for a message box of the window
-// thread; reads it, then answers OK and waits for it to go.
+// thread; reads it, runs `whileOpen` on that thread (as another program
+// would act on the windows while the box is up), then answers OK and waits
+// for it to go.
 class BoxWatcher {
 public:
-    explicit BoxWatcher(DWORD windowThread, std::vector<HWND> watched = {});
+    explicit BoxWatcher(DWORD windowThread, std::vector<HWND> watched = {},
+                        std::function<void()> whileOpen = {});
     ~BoxWatcher();
     BoxWatcher(const BoxWatcher&) = delete;
     BoxWatcher& operator=(const BoxWatcher&) = delete;
@@ -40,6 +44,7 @@ private:
 
     DWORD thread_;
     std::vector<HWND> watched_;
+    std::function<void()> whileOpen_;
     SeenBox box_;
     std::atomic<bool> finished_{false};
     std::atomic<bool> seen_{false};
