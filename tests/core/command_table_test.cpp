@@ -63,11 +63,15 @@ TEST(CommandTable, HoldsTheDesignedRows) {
         EXPECT_EQ(c->shape(), calc::Shape::Numeric);
     }
     for (int d = 2; d <= 10; ++d) {
-        const std::string button = "SpeedButton" + std::to_string(d - 1);
+        // Appended rather than "literal" + string: GCC 12 warns falsely on
+        // that form on 32-bit targets (-Wrestrict), and warnings are errors.
+        std::string button = "SpeedButton", routine = "PodzielnePrzez";
+        button += std::to_string(d - 1);
+        routine += std::to_string(d);
         SCOPED_TRACE(button);
         const calc::Command* c = calc::findCommand(button);
         ASSERT_NE(c, nullptr);
-        EXPECT_EQ(c->routineName, "PodzielnePrzez" + std::to_string(d));
+        EXPECT_EQ(c->routineName, routine);
         EXPECT_EQ(c->arity, 1);
         EXPECT_EQ(c->shape(), calc::Shape::Verdict);
     }
