@@ -1,11 +1,14 @@
 ; Kalkulator's installer: for the current user only, so no administrator
 ; rights; the program goes to %LOCALAPPDATA%\Programs\Kalkulator with a
 ; Start-menu shortcut and an uninstaller registered in the list of programs.
-; CMake (windows/installer/CMakeLists.txt) passes VERSION, PROGRAM, ICON,
-; LICENSE and OUTFILE with -D.
-; A 64-bit installer for the 64-bit program (it also runs where only 64-bit
-; programs can, such as Wine without its 32-bit half).
-Target amd64-unicode
+; CMake (windows/installer/CMakeLists.txt) passes VERSION, TARGET, PROGRAM,
+; ICON, LICENSE and OUTFILE with -D.
+; The installer is as wide as the program it carries (TARGET amd64-unicode
+; or x86-unicode): 32-bit Windows cannot start the 64-bit one, and the
+; 64-bit one also runs where only 64-bit programs can, such as Wine without
+; its 32-bit half. Both install to the same folder under the same entry, so
+; one replaces the other.
+Target ${TARGET}
 ManifestDPIAware true
 RequestExecutionLevel user
 SetCompressor /SOLID lzma
