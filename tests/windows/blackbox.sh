@@ -210,16 +210,18 @@ shortcuts() {
   return 0
 }
 # The values of one key, by name, from a .reg export (UTF-16, every
-# character kept).
+# character kept). The machine's keys are read in the registry's 64-bit view,
+# where the 64-bit package writes them: where Wine's 32-bit half is installed,
+# "wine reg" is the 32-bit reg.exe, which would see the 32-bit view.
 key_values() {
   local file
   file=$(mktemp)
-  wine reg export "$1" "$(winepath -w "$file")" /y >/dev/null 2>&1 || { rm -f "$file"; return 1; }
+  wine reg export "$1" "$(winepath -w "$file")" /y /reg:64 >/dev/null 2>&1 || { rm -f "$file"; return 1; }
   iconv -f UTF-16 -t UTF-8 "$file" | tr -d '\r'
   rm -f "$file"
 }
 value_of() { awk -v n="\"$1\"" 'index($0, n "=") == 1 { print substr($0, length(n) + 2) }'; }
-registered() { wine reg query "$uninstall_key\\$1" >/dev/null 2>&1; }
+registered() { wine reg query "$uninstall_key\\$1" /reg:64 >/dev/null 2>&1; }
 [ ! -e "$machine_dir" ] || fail "$machine_dir is there before installing"
 
 wine msiexec /i "$(winepath -w "$old_msi")" /qn || fail "msiexec /i of the older package failed ($?)"
@@ -241,7 +243,7 @@ for name in "${!expected[@]}"; do
   [ "$got" = "${expected[$name]}" ] || fail "the entry's $name is '$got', expected '${expected[$name]}'"
 done
 # REG_EXPAND_SZ, which the export writes in hexadecimal; plain ASCII here.
-wine reg query "$uninstall_key\\$new_code" /v UninstallString | tr -d '\r' |
+wine reg query "$uninstall_key\\$new_code" /v UninstallString /reg:64 | tr -d '\r' |
   grep -qF "MsiExec.exe /X$new_code" || fail "the entry's UninstallString does not remove $new_code"
 for f in Kalkulator.exe LICENSE.txt; do [ -f "$machine_dir/$f" ] || fail "no $f in $machine_dir"; done
 cmp -s "$machine_dir/Kalkulator.exe" "$program" || fail "the installed Kalkulator.exe is not the built one"
@@ -267,7 +269,7 @@ echo "Wynik: 9"
 echo "--- msiexec /x ${msi##*/} /qn"
 wine msiexec /x "$(winepath -w "$msi")" /qn || fail "msiexec /x failed ($?)"
 left=$( [ -e "$machine_dir" ] && echo "$machine_dir"; shortcuts; registered "$new_code" && echo "$new_code";
-        wine reg query 'HKLM\Software\Kalkulator' >/dev/null 2>&1 && echo 'HKLM\Software\Kalkulator'; true)
+        wine reg query 'HKLM\Software\Kalkulator' /reg:64 >/dev/null 2>&1 && echo 'HKLM\Software\Kalkulator'; true)
 [ -z "$left" ] || fail "left behind after uninstalling: $left"
 rm -rf "$older"
 echo "uninstalled: folder, shortcut, entry and key gone"
