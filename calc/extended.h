@@ -34,9 +34,11 @@ namespace detail {
 // under rounding to nearest). That keeps the checks correct whatever the
 // optimiser does, which status-flag tests are not.
 //
-// The unchecked sum, product and quotient round the same way but let an
-// overflow through as an infinity, for the text conversion, which decides
-// itself when that is a failure; their operands must be finite.
+// The unchecked sum, product, quotient and conversion to double round the
+// same way but let an overflow through as an infinity, for the text
+// conversion and the routines that answer 0 for any failure, which decide
+// themselves when that is one; their operands must be finite, a divisor
+// non-zero.
 //
 // Interface of both forms:
 //   Extended()                         +0
@@ -50,5 +52,6 @@ namespace detail {
 //                                      from (2 - 2^-53) * 2^1023 up
 //   roundToInteger()                   nearest integer, ties to even, sign kept
 //   ==, <                              by value (+0 == -0)
-//   addUnchecked, multiplyUnchecked, divideUnchecked, isInfinite()
+//   addUnchecked, multiplyUnchecked, divideUnchecked, toDoubleUnchecked(),
+//   isInfinite()
 #include "extended_number.h"

@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "bit_cast.h"
-#include "failure_trap.h"
 #include "float_layout.h"
 #include "obliczenia.h"
+#include "quiet_arithmetic.h"
 #include "uint128.h"
 
 namespace calc {
@@ -93,7 +93,7 @@ double Potega(Text baseText, Text exponentText) {
 }
 
 double Pierwiastek(Text x, char16_t separator) {
-    return trapped(0.0, [&] { return sqrt(textToReal(x, separator)).toDouble(); });
+    return sqrt(Quiet::read(x, separator)).toDouble();
 }
 
 }  // namespace calc

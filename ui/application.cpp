@@ -4,8 +4,10 @@
 #include <QImageReader>
 #include <QPixmap>
 
+#include "accessibility.h"
 #include "application_title.h"
 #include "classic_look.h"
+#include "contrast_request.h"
 #include "error_report.h"
 #include "platform_start_guard.h"
 #include "qt_text.h"
@@ -54,6 +56,7 @@ Application::Application(int& argc, char** argv, DecimalSeparator& separator)
       separator_(separator),
       title_(toQString(shell::applicationTitle(toText(applicationFilePath())))) {
     endPlatformStartGuard();
+    installAccessibility();
     // A window with an empty title gets Qt's display name, by default the
     // file name, as the name a window manager shows (_NET_WM_NAME). A
     // program whose title is empty (a file name beginning with a full stop)
@@ -64,7 +67,7 @@ Application::Application(int& argc, char** argv, DecimalSeparator& separator)
     setDesktopFileName(QStringLiteral("io.github.kalkulator.Kalkulator"));
     const QIcon icon = applicationIcon();
     if (!icon.isNull()) setWindowIcon(icon);
-    applyClassicLook(*this);
+    applyClassicLook(*this, highContrastRequested() ? Contrast::High : Contrast::Designed);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

@@ -3,7 +3,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QFont>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
@@ -66,7 +69,12 @@ class ErrorBox final : public QMessageBox {
 public:
     ErrorBox(const QString& title, const QString& message, QWidget* parent)
         : QMessageBox(QMessageBox::Critical, title, shownText(message), QMessageBox::Ok, parent),
-          message_(message) {}
+          message_(message) {
+        // The icon says what kind of message this is; a screen reader reads
+        // an image by its name.
+        for (QLabel* label : findChildren<QLabel*>())
+            if (!label->pixmap().isNull()) label->setAccessibleName(QStringLiteral("Błąd"));
+    }
 
 protected:
     // Checked again whenever the box moves or changes size: its frame, and
@@ -77,6 +85,7 @@ protected:
         if ((type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) &&
             isVisible() && !placing_) {
             placing_ = true;
+            fitTitle();
             keepOnScreen();
             placing_ = false;
         }
@@ -98,6 +107,26 @@ protected:
     }
 
 private:
+    // A title bar the program draws itself (Qt's own decoration, on Wayland
+    // desktops that leave it to the program) centres the title over the box
+    // and clips it to the space between the icon on the left and three
+    // buttons on the right; Qt sizes a box for 50 pixels beside its title,
+    // so a short message cut the title ("kalkulato"). The box is at least as
+    // wide as the title with the buttons' room on either side, measured in
+    // the application's font and in the 14-pixel one that decoration uses.
+    void fitTitle() {
+        constexpr int kTitleBarRoom = 80;  // three 18-pixel buttons, their gaps, the edge
+        QFont decorationFont = font();
+        decorationFont.setPixelSize(14);
+        const QString title = windowTitle();
+        const int titleWidth = std::max(fontMetrics().horizontalAdvance(title),
+                                        QFontMetrics(decorationFont).horizontalAdvance(title));
+        if (title.isEmpty() || width() >= titleWidth + 2 * kTitleBarRoom) return;
+        const int w = titleWidth + 2 * kTitleBarRoom;
+        setFixedSize(w,
+                     layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(w) : height());
+    }
+
     void keepOnScreen() {
         const QScreen* s = screen();
         if (!s) return;

@@ -12,6 +12,10 @@
 class QLineEdit;
 
 namespace kalkulator {
+class ResultAnnouncer;
+}
+
+namespace kalkulator {
 
 // Form1, the one window. Its controls are built from the shell's control
 // table. Each button's click reaches its handler below, which runs the
@@ -62,6 +66,8 @@ public:
     static std::span<const std::pair<std::string_view, Handler>> namedHandlers();
 
 protected:
+    bool event(QEvent* event) override;
+
     // Runs a command on this window. An error escaping the command leaves
     // here unchanged, before Wynik is touched. Virtual so that a test can see
     // which command a click runs.
@@ -75,6 +81,7 @@ private:
     QLineEdit* Skladnik2;
     QLineEdit* Skladnik3;
     QLineEdit* Wynik;
+    ResultAnnouncer* announcer_;
 };
 
 }  // namespace kalkulator

@@ -1,5 +1,8 @@
 #include "control_builder.h"
 
+#include <commctrl.h>
+
+#include <algorithm>
 #include <cassert>
 #include <stdexcept>
 #include <string>
@@ -60,6 +63,20 @@ std::size_t indexOf(std::string_view name) {
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (rows[i].name == name) return i;
     return rows.size();
+}
+
+// The widest word of a caption in the font selected into `dc`.
+int widestWord(HDC dc, std::wstring_view caption) {
+    int widest = 0;
+    for (std::size_t begin = 0; begin < caption.size();) {
+        std::size_t end = caption.find(L' ', begin);
+        if (end == std::wstring_view::npos) end = caption.size();
+        SIZE extent{};
+        GetTextExtentPoint32W(dc, caption.data() + begin, int(end - begin), &extent);
+        widest = std::max(widest, int(extent.cx));
+        begin = end + 1;
+    }
+    return widest;
 }
 
 }  // namespace
@@ -128,6 +145,45 @@ SIZE captionExtent(HWND control, HFONT font) {
     return extent;
 }
 
+bool drawsOwnCaption(const shell::Control& row) {
+    return row.kind == Kind::Button && (row.options & shell::kWordWrap);
+}
+
+// A wrapping caption breaks where the designed face breaks it, a word to a
+// line, whatever face stands in: a narrower one would fit it on one line,
+// so the caption gets no more room than its widest word. The button draws
+// its face and frame; the caption and the focus are drawn here.
+LRESULT drawWrappingCaption(const NMCUSTOMDRAW& draw) {
+    if (draw.dwDrawStage != CDDS_PREPAINT) return CDRF_DODEFAULT;
+    HWND button = draw.hdr.hwndFrom;
+    const std::wstring caption = wide(windowText(button));
+    const UINT dpi = GetDpiForWindow(button);
+    HDC dc = draw.hdc;
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(button, WM_GETFONT, 0, 0));
+    HGDIOBJ old = SelectObject(dc, font ? font : GetStockObject(DEFAULT_GUI_FONT));
+    const RECT face = draw.rc;
+    const int room = widestWord(dc, caption) + scaled(2, dpi);
+    RECT text{(face.left + face.right - room) / 2, 0, (face.left + face.right + room) / 2, 0};
+    constexpr UINT kFormat = DT_CENTER | DT_WORDBREAK | DT_NOPREFIX;
+    DrawTextW(dc, caption.c_str(), int(caption.size()), &text, kFormat | DT_CALCRECT);
+    const int height = text.bottom - text.top;
+    text.left = (face.left + face.right - room) / 2;
+    text.right = text.left + room;
+    text.top = (face.top + face.bottom - height) / 2;
+    text.bottom = text.top + height;
+    if (draw.uItemState & CDIS_SELECTED) OffsetRect(&text, 1, 1);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(draw.uItemState & CDIS_DISABLED ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
+    DrawTextW(dc, caption.c_str(), int(caption.size()), &text, kFormat);
+    if (draw.uItemState & CDIS_FOCUS) {
+        RECT focus = face;
+        InflateRect(&focus, -scaled(3, dpi), -scaled(3, dpi));
+        DrawFocusRect(dc, &focus);
+    }
+    SelectObject(dc, old);
+    return CDRF_SKIPDEFAULT;
+}
+
 void placeControls(const std::vector<HWND>& controls, const DesignedFonts& fonts, UINT dpi) {
     const auto rows = shell::controls();
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -140,7 +196,6 @@ void placeControls(const std::vector<HWND>& controls, const DesignedFonts& fonts
         SetWindowPos(controls[i], nullptr, scaled(row.left, dpi), scaled(row.top, dpi), size.cx,
                      size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    for (HWND control : controls) InvalidateRect(control, nullptr, TRUE);
 }
 
 }  // namespace kalkulator::win

@@ -118,8 +118,8 @@ TForm1::TForm1(HINSTANCE instance, Form1Settings settings) : settings_(std::move
     const RECT frame = designedFrame(systemDpi);
     const std::wstring caption = wide(shell::kForm1.caption);
     window_ = CreateWindowExW(kExStyle, kClassName, caption.c_str(), kStyle, frame.left, frame.top,
-                              frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
-                              instance, this);
+                              frame.right - frame.left, frame.bottom - frame.top, settings_.owner,
+                              nullptr, instance, this);
     if (!window_) throw std::runtime_error("CreateWindowExW failed for Form1");
     controls_ = buildControls(window_, instance);
     dpi_ = GetDpiForWindow(window_);
@@ -130,9 +130,12 @@ TForm1::TForm1(HINSTANCE instance, Form1Settings settings) : settings_(std::move
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
     applyDpi(dpi_);
+}
+
+void TForm1::annotate() {
     // Without the annotation service the controls keep the names Windows
     // gives them from their captions; the window works all the same.
-    annotated_ = annotations_.annotate(controls_);
+    if (annotated_ == E_PENDING && window_) annotated_ = annotations_.annotate(controls_);
 }
 
 TForm1::~TForm1() {
@@ -184,7 +187,11 @@ void TForm1::applyDpi(UINT dpi) {
     placeControls(controls_, *fonts, dpi);
     SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts->font(nullptr)), FALSE);
     fonts_ = std::move(fonts);  // the old fonts go once nothing uses them
-    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    // A window not yet shown is painted whole when it shows: marking it
+    // here would have every control erased at once while it is being
+    // shown, before its first paint.
+    if (IsWindowVisible(window_))
+        RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 shell::Colour TForm1::backgroundOf(const shell::Control& row) const {
@@ -226,6 +233,13 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CTLCOLORBTN:
         case WM_CTLCOLOREDIT:
         case WM_CTLCOLORSTATIC: return controlColours(message, wParam, lParam);
+        case WM_NOTIFY: {
+            const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+            const shell::Control* row = rowOf(header->hwndFrom);
+            if (header->code == NM_CUSTOMDRAW && row && drawsOwnCaption(*row))
+                return drawWrappingCaption(*reinterpret_cast<const NMCUSTOMDRAW*>(lParam));
+            return DefWindowProcW(window_, message, wParam, lParam);
+        }
         case WM_ERASEBKGND: {
             RECT r;
             GetClientRect(window_, &r);
@@ -243,6 +257,14 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return 0;
         case WM_SETFOCUS: restoreFocus(); return 0;
+        case WM_SYSCOMMAND:
+            // Minimizing the main window minimizes the program: its task-bar
+            // entry is the application's window, which hides this one.
+            if ((wParam & 0xFFF0) == SC_MINIMIZE && settings_.owner) {
+                ShowWindow(settings_.owner, SW_MINIMIZE);
+                return 0;
+            }
+            return DefWindowProcW(window_, message, wParam, lParam);
         case WM_SETTINGCHANGE:
             if (lParam && std::wstring_view(reinterpret_cast<const wchar_t*>(lParam)) == L"intl")
                 separator_ = settings_.decimalSeparator ? settings_.decimalSeparator() : u'.';

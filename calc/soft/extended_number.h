@@ -55,6 +55,12 @@ public:
         return squareRoot(a);
     }
     double toDouble() const {
+        const double d = toDoubleUnchecked();
+        if (__builtin_isinf(d)) [[unlikely]]
+            detail::raiseOverflow();
+        return d;
+    }
+    double toDoubleUnchecked() const {
         // A normal number well inside the double's range: its top 53 bits,
         // rounded on the 11 below. Everything else out of line.
         using namespace layout;
@@ -69,8 +75,7 @@ public:
         if (rest > kHalfUnit || (rest == kHalfUnit && (m & 1))) {
             if (++m == 1ull << (kDoubleFractionBits + 1)) {
                 m >>= 1;
-                if (++biased == kInfinite) [[unlikely]]
-                    detail::raiseOverflow();
+                ++biased;  // an infinity when it reaches kInfinite
             }
         }
         const std::uint64_t bits = static_cast<std::uint64_t>(signBit()) << kDoubleSignBit |

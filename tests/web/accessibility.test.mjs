@@ -1,14 +1,14 @@
 // What assistive technology reads, taken from Chromium's accessibility tree:
-// every control's role, Polish name and description as in the control
-// table, labels tied to their fields, Wynik read-only, and each new result
+// every control's role, Polish name and description as the shared
+// expectations table says (the desktop windows' tests read it too), labels tied to their fields, Wynik read-only, and each new result
 // reaching the live region.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { table, useBrowser } from './harness.mjs';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { paths, table, useBrowser } from './harness.mjs';
 
 const session = useBrowser();
-
-const kRoles = { Label: 'LabelText', Button: 'button', SpeedButton: 'button', Edit: 'textbox', Panel: 'group', GroupBox: 'group' };
 
 async function axReader(page) {
   const cdp = await page.context().newCDPSession(page);
@@ -26,35 +26,27 @@ async function axReader(page) {
   };
 }
 
-test('every control has its role, name and description from the table', async () => {
+// The roles of the shared expectations table as Chromium names them.
+const kRoles = { label: 'LabelText', button: 'button', text: 'textbox', group: 'group' };
+
+// What every front-end must say of each control (tests/data/form1_accessible.tsv),
+// kept by hand apart from the control table the page is laid out from.
+const kExpected = readFileSync(join(paths.data, 'form1_accessible.tsv'), 'utf8').split('\n')
+  .filter((line) => line && !line.startsWith('#') && !line.startsWith('control\t'))
+  .map((line) => {
+    const [name, role, accessibleName, description] = line.split('\t');
+    return { name, role: kRoles[role], accessibleName, description: description === '-' ? '' : description };
+  });
+
+test('every control has the role, name and description the shared table gives it', async () => {
+  assert.deepEqual(kExpected.map((e) => e.name), table.controls.map((c) => c.name), 'the same controls in the same order');
   const { context, page } = await session.open();
   const ax = await axReader(page);
-  for (const c of table.controls) {
-    const node = await ax.node(`#${c.name}`);
-    assert.equal(node.ignored, false, c.name);
+  for (const e of kExpected) {
+    const node = await ax.node(`#${e.name}`);
+    assert.equal(node.ignored, false, e.name);
     const seen = { role: node.role.value, name: node.name?.value, description: node.description?.value ?? '' };
-    assert.deepEqual(seen, { role: kRoles[c.kind], name: c.accessibleName, description: c.description }, c.name);
-  }
-  await context.close();
-});
-
-// A few rows written out here, so that a fault in the export between the
-// shell's rows and the page shows too.
-const kKnown = [
-  ['Button5', 'button', 'Terabajty na gigabajty', 'Liczba 1 TB w GB: Liczba 1 × 1024'],
-  ['Label1', 'LabelText', 'Liczba 1', ''],
-  ['Skladnik3', 'textbox', 'Liczba 3', 'Trzecia liczba: wysokość trapezu'],
-  ['Panel1', 'group', 'Ciężar i masa', 'Na ziemi i na księżycu'],
-  ['SpeedButton9', 'button', 'Czy Liczba 1 jest podzielna przez 10', 'Wynik: Tak, Nie albo Błąd'],
-  ['Button26', 'button', 'Oblicz masę na księżycu', 'Masa w kg: ciężar na Ziemi Liczba 1 (N) ÷ 10 ÷ 6'],
-];
-
-test('known rows read as written', async () => {
-  const { context, page } = await session.open();
-  const ax = await axReader(page);
-  for (const [name, role, accessibleName, description] of kKnown) {
-    const node = await ax.node(`#${name}`);
-    assert.deepEqual([node.role.value, node.name.value, node.description?.value ?? ''], [role, accessibleName, description], name);
+    assert.deepEqual(seen, { role: e.role, name: e.accessibleName, description: e.description }, e.name);
   }
   await context.close();
 });

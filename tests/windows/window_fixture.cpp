@@ -145,6 +145,7 @@ void WindowTest::recreate(Form1Settings settings) {
     HWND window = form->handle();
     ShowWindow(window, SW_SHOWNORMAL);
     UpdateWindow(window);
+    form->annotate();
     SetForegroundWindow(window);
     ASSERT_TRUE(pumpUntil([&] { return GetForegroundWindow() == window && GetFocus() != nullptr; }))
         << "Form1 did not become the active window";
