@@ -142,15 +142,17 @@ TEST_F(ModuleResources, VersionInformationNamesTheProject) {
         EXPECT_EQ(narrow(versionString(info, s.name)), narrow(s.value)) << narrow(s.name);
 }
 
+// A named CALLBACK function: on 32-bit Windows a lambda converts only to a
+// cdecl pointer, not to the stdcall one the API calls.
+BOOL CALLBACK countResource(HMODULE, LPCWSTR, LPWSTR, LONG_PTR count) {
+    ++*reinterpret_cast<int*>(count);
+    return TRUE;
+}
+
 TEST_F(ModuleResources, OneManifestAskingForDpiAwarenessAndCommonControls6) {
     int manifests = 0;
-    EnumResourceNamesW(
-        module_, MAKEINTRESOURCEW(24),
-        [](HMODULE, LPCWSTR, LPWSTR, LONG_PTR count) -> BOOL {
-            ++*reinterpret_cast<int*>(count);
-            return TRUE;
-        },
-        reinterpret_cast<LONG_PTR>(&manifests));
+    EnumResourceNamesW(module_, MAKEINTRESOURCEW(24), countResource,
+                       reinterpret_cast<LONG_PTR>(&manifests));
     EXPECT_EQ(manifests, 1) << "a second manifest would be ignored or override ours";
 
     const std::vector<unsigned char> bytes = resource(MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));

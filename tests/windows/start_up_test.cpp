@@ -46,6 +46,8 @@ struct StartUpErrorCase {
     std::string kind, message;
 };
 
+constexpr std::size_t kAddressDigits = 2 * sizeof(void*);
+
 TEST(StartUp, AFailureWhileTheWindowIsMadeShowsTheApplicationErrorBoxAndEndsWithOne) {
     const StartUpErrorCase cases[] = {
         {[] { throw calc::EOverflow(); }, "EOverflow", "Floating point overflow."},
@@ -69,9 +71,10 @@ TEST(StartUp, AFailureWhileTheWindowIsMadeShowsTheApplicationErrorBoxAndEndsWith
         const std::string text = narrow(watcher.box().text);
         const std::string head = "Exception " + c.kind + " in module windows_window_tests.exe at ";
         ASSERT_TRUE(text.starts_with(head)) << text;
-        const std::string address = text.substr(head.size(), 16);
+        // The address has the digits of a pointer: 16 on 64-bit Windows, 8 on 32-bit.
+        const std::string address = text.substr(head.size(), kAddressDigits);
         EXPECT_EQ(address.find_first_not_of("0123456789ABCDEF"), std::string::npos) << address;
-        EXPECT_EQ(text.substr(head.size() + 16), ".\r\n" + c.message + "\r\n");
+        EXPECT_EQ(text.substr(head.size() + kAddressDigits), ".\r\n" + c.message + "\r\n");
     }
 }
 
@@ -102,10 +105,12 @@ TEST(StartUp, ClosingTheMainWindowEndsTheLoopWithCodeZero) {
 }
 
 TEST(StartUp, ApplicationErrorTextAddsTheFullStopOnlyWhereMissing) {
+    const std::string address = sizeof(void*) == 8 ? "0000000000001A2B" : "00001A2B";
     EXPECT_EQ(narrow(applicationErrorText(u"EOverflow", u"Kalkulator.exe", 0x1A2B,
                                           u"Floating point overflow")),
-              "Exception EOverflow in module Kalkulator.exe at 0000000000001A2B.\r\n"
-              "Floating point overflow.\r\n");
+              "Exception EOverflow in module Kalkulator.exe at " + address +
+                  ".\r\n"
+                  "Floating point overflow.\r\n");
     EXPECT_EQ(
         narrow(applicationErrorText(u"E", u"k.exe", 0, u"Koniec.")).ends_with("\r\nKoniec.\r\n"),
         true);
