@@ -1,7 +1,8 @@
 // The calculator's core as the page uses it, over the WebAssembly module:
 // run(row, [text1, text2, text3], separator) answers { kind: 'text', text }
-// with the new result text, or { kind: 'error', text } with the message the
-// error report shows. Texts pass as UTF-16 code units, unchanged both ways.
+// with the new result text, or { kind: 'error', text, shown } with the
+// message of the error report, whole and as its box shows it (a long one
+// cut). Texts pass as UTF-16 code units, unchanged both ways.
 import createCore from './calc-core.js';
 
 // String.fromCharCode takes its code units as arguments; this many at a time
@@ -37,7 +38,9 @@ export async function loadCore() {
       const status = m._kalkulator_run(row);
       if (status === 2) throw new RangeError(`no command row ${row}`);
       const text = textAt(m.HEAPU16, m._kalkulator_answer() >>> 1, m._kalkulator_answer_length());
-      return { kind: status === 0 ? 'text' : 'error', text };
+      if (status === 0) return { kind: 'text', text };
+      const shown = textAt(m.HEAPU16, m._kalkulator_shown() >>> 1, m._kalkulator_shown_length());
+      return { kind: 'error', text, shown };
     },
   };
 }

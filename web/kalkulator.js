@@ -22,15 +22,33 @@ let separator = separatorOf(navigator.language);
 addEventListener('languagechange', () => { separator = separatorOf(navigator.language); });
 
 let focusBeforeReport = null;
+let wholeReport = '';
 
-function showReport(message) {
+// A long report is shown cut, as in the desktop boxes; copying in the box
+// (Ctrl+C, with a selection or without) gives the whole report.
+function showReport(message, shown) {
   focusBeforeReport = document.activeElement;
-  $('report-text').textContent = message;
+  wholeReport = message;
+  $('report-text').textContent = shown;
   report.showModal();
   $('report-ok').focus();
 }
 
+report.addEventListener('copy', (e) => {
+  e.clipboardData.setData('text/plain', wholeReport);
+  e.preventDefault();
+});
+report.addEventListener('keydown', (e) => {
+  // Without a selection the browser copies nothing and fires no copy event.
+  if ((e.ctrlKey || e.metaKey) && !e.altKey && (e.key === 'c' || e.key === 'C' || e.key === 'Insert') &&
+      document.getSelection().isCollapsed) {
+    e.preventDefault();
+    navigator.clipboard?.writeText(wholeReport).catch(() => {});
+  }
+});
+
 report.addEventListener('close', () => {
+  wholeReport = '';
   if (focusBeforeReport && focusBeforeReport.isConnected) focusBeforeReport.focus();
   focusBeforeReport = null;
 });
@@ -44,9 +62,9 @@ report.addEventListener('mousedown', (e) => {
 // Each click reads the fields as they are at that moment.
 async function runCommand(row) {
   const texts = operands.map((f) => f.value);
-  const { kind, text } = (await core).run(row, texts, separator);
+  const { kind, text, shown } = (await core).run(row, texts, separator);
   if (kind === 'error') {
-    showReport(text);
+    showReport(text, shown);
     return;
   }
   wynik.value = text;
@@ -66,11 +84,10 @@ $('Form1').addEventListener('mousedown', (e) => {
   if (!e.target.closest('.button, .edit, label')) e.preventDefault();
 });
 
-// The siblings of a control that can hold the focus, in their focus order.
+// The siblings of a control that can hold the focus, in their focus order:
+// the page is written in the focus order of the control table.
 function focusableSiblings(control) {
-  return [...control.parentElement.children]
-    .filter((c) => c.dataset.tab !== undefined && !c.disabled)
-    .sort((a, b) => Number(a.dataset.tab) - Number(b.dataset.tab));
+  return [...control.parentElement.children].filter((c) => c.dataset.tab !== undefined && !c.disabled);
 }
 
 const kArrows = { ArrowLeft: -1, ArrowUp: -1, ArrowRight: 1, ArrowDown: 1 };

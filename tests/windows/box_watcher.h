@@ -18,13 +18,21 @@ struct SeenBox {
     HWND owner = nullptr;
     // For each watched window: enabled while the box was open.
     std::vector<bool> enabledWhileOpen;
+    RECT frame{};     // the box's outer rectangle on the screen
+    RECT okButton{};  // its OK button's, on the screen
+    RECT screen{};    // the work area of the monitor it is on
+    // With BoxWatcher::kCopy: what the clipboard held after Ctrl+C in the box.
+    std::u16string copied;
 };
 
 // Watches, from a thread of its own, for a message box of the window
 // thread; reads it, then answers OK and waits for it to go.
 class BoxWatcher {
 public:
-    explicit BoxWatcher(DWORD windowThread, std::vector<HWND> watched = {});
+    // kCopy: types Ctrl+C into the box before answering it.
+    enum Action { kAnswer, kCopy };
+    explicit BoxWatcher(DWORD windowThread, std::vector<HWND> watched = {},
+                        Action action = kAnswer);
     ~BoxWatcher();
     BoxWatcher(const BoxWatcher&) = delete;
     BoxWatcher& operator=(const BoxWatcher&) = delete;
@@ -40,6 +48,7 @@ private:
 
     DWORD thread_;
     std::vector<HWND> watched_;
+    Action action_;
     SeenBox box_;
     std::atomic<bool> finished_{false};
     std::atomic<bool> seen_{false};

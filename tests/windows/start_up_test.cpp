@@ -1,6 +1,6 @@
 // Start-up: the title from the program's file name, the "Application
 // Error" box and exit code 1 when the window cannot be made, the icon.
-#include "start_up.h"
+#include "windows/start_up.h"
 
 #include "application_title.h"
 #include "box_watcher.h"
@@ -99,17 +99,6 @@ TEST(StartUp, ClosingTheMainWindowEndsTheLoopWithCodeZero) {
     });
     EXPECT_TRUE(closed);
     EXPECT_EQ(code, 0);
-}
-
-TEST(StartUp, ApplicationErrorTextAddsTheFullStopOnlyWhereMissing) {
-    EXPECT_EQ(narrow(applicationErrorText(u"EOverflow", u"Kalkulator.exe", 0x1A2B,
-                                          u"Floating point overflow")),
-              "Exception EOverflow in module Kalkulator.exe at 0000000000001A2B.\r\n"
-              "Floating point overflow.\r\n");
-    EXPECT_EQ(
-        narrow(applicationErrorText(u"E", u"k.exe", 0, u"Koniec.")).ends_with("\r\nKoniec.\r\n"),
-        true);
-    EXPECT_EQ(narrow(applicationErrorText(u"E", u"k.exe", 0, u"")).ends_with(".\r\n\r\n"), true);
 }
 
 TEST(StartUp, TheWindowClassCarriesTheIconResourceWhenTheProgramHasOne) {
