@@ -30,6 +30,16 @@ struct Arguments {
 using NumericRoutine = double (*)(const Arguments&);
 using VerdictRoutine = std::u16string_view (*)(const Arguments&);
 
+// What a routine reads its operand texts as: real numbers (it takes the
+// decimal separator) or whole numbers (it does not).
+enum class Operands : std::uint8_t { Real, Whole };
+
+// A routine adapted to the table's uniform signature, and how it reads.
+struct Routine {
+    std::variant<NumericRoutine, VerdictRoutine> call;
+    Operands operands;
+};
+
 // One button's command. Its caption and everything else the window shows
 // belong to the button's control row, which finds this row by its name.
 struct Command {
@@ -37,10 +47,12 @@ struct Command {
     std::string_view routineName;  // e.g. "PoleTrapezu"
     std::array<Field, 3> fields;   // read in this order, the first `arity` of them
     std::uint8_t arity;
-    std::variant<NumericRoutine, VerdictRoutine> routine;
+    Routine routine;
     std::u16string_view suffix;  // numeric commands only; may be empty
 
-    constexpr Shape shape() const { return routine.index() == 0 ? Shape::Numeric : Shape::Verdict; }
+    constexpr Shape shape() const {
+        return routine.call.index() == 0 ? Shape::Numeric : Shape::Verdict;
+    }
 };
 
 namespace rows {
@@ -62,10 +74,19 @@ auto adapt(const Arguments& a) {
         return F(t[0]);
 }
 
+// A routine reads real numbers exactly when it takes the separator.
 template <auto F>
-inline constexpr NumericRoutine numeric = adapt<F>;
+inline constexpr Operands operandsOf =
+    std::invocable<decltype(F), Text, char16_t> ||
+            std::invocable<decltype(F), Text, Text, char16_t> ||
+            std::invocable<decltype(F), Text, Text, Text, char16_t>
+        ? Operands::Real
+        : Operands::Whole;
+
 template <auto F>
-inline constexpr VerdictRoutine verdict = adapt<F>;
+inline constexpr Routine numeric = {NumericRoutine{adapt<F>}, operandsOf<F>};
+template <auto F>
+inline constexpr Routine verdict = {VerdictRoutine{adapt<F>}, operandsOf<F>};
 
 inline constexpr std::array<Field, 3> k1 = {Field::Skladnik1};
 inline constexpr std::array<Field, 3> k12 = {Field::Skladnik1, Field::Skladnik2};

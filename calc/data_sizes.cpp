@@ -1,5 +1,5 @@
-#include "failure_trap.h"
 #include "obliczenia.h"
+#include "quiet_arithmetic.h"
 
 namespace calc {
 namespace {
@@ -10,11 +10,11 @@ constexpr Extended kStep = Extended::fromInteger(1024);
 constexpr Extended kBits = Extended::fromInteger(8);
 
 double times(Text x, char16_t separator, Extended factor) {
-    return trapped(0.0, [&] { return (textToReal(x, separator) * factor).toDouble(); });
+    return (Quiet::read(x, separator) * Quiet::of(factor)).toDouble();
 }
 
 double over(Text x, char16_t separator, Extended factor) {
-    return trapped(0.0, [&] { return (textToReal(x, separator) / factor).toDouble(); });
+    return (Quiet::read(x, separator) / Quiet::of(factor)).toDouble();
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include "failure_trap.h"
 #include "obliczenia.h"
 
 namespace calc {
@@ -7,7 +6,10 @@ namespace calc {
 // being zero matters. No floating point is involved.
 template <std::int32_t Divisor>
 VerdictText PodzielnePrzez(Text x) {
-    return trapped(kBlad, [&] { return textToInteger(x) % Divisor == 0 ? kTak : kNie; });
+    bool ok;
+    const std::int32_t n = readInteger(x, ok);
+    if (!ok) return kBlad;
+    return n % Divisor == 0 ? kTak : kNie;
 }
 
 template VerdictText PodzielnePrzez<2>(Text);

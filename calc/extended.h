@@ -2,6 +2,11 @@
 
 #include <cstdint>
 
+// Every double operation of the core must round once to 53 bits.
+#if defined(__FLT_EVAL_METHOD__) && __FLT_EVAL_METHOD__ != 0
+#error "doubles must be computed at their own precision (on 32-bit x86: -msse2 -mfpmath=sse)"
+#endif
+
 namespace calc {
 
 namespace detail {
@@ -29,9 +34,11 @@ namespace detail {
 // under rounding to nearest). That keeps the checks correct whatever the
 // optimiser does, which status-flag tests are not.
 //
-// The unchecked sum, product and quotient round the same way but let an
-// overflow through as an infinity, for the text conversion, which decides
-// itself when that is a failure; their operands must be finite.
+// The unchecked sum, product, quotient and conversion to double round the
+// same way but let an overflow through as an infinity, for the text
+// conversion and the routines that answer 0 for any failure, which decide
+// themselves when that is one; their operands must be finite, a divisor
+// non-zero.
 //
 // Interface of both forms:
 //   Extended()                         +0
@@ -45,5 +52,6 @@ namespace detail {
 //                                      from (2 - 2^-53) * 2^1023 up
 //   roundToInteger()                   nearest integer, ties to even, sign kept
 //   ==, <                              by value (+0 == -0)
-//   addUnchecked, multiplyUnchecked, divideUnchecked, isInfinite()
+//   addUnchecked, multiplyUnchecked, divideUnchecked, toDoubleUnchecked(),
+//   isInfinite()
 #include "extended_number.h"

@@ -3,14 +3,13 @@
 #include <cstdint>
 
 #include "bit_cast.h"
-#include "failure_trap.h"
 #include "float_layout.h"
 #include "obliczenia.h"
+#include "quiet_arithmetic.h"
+#include "uint128.h"
 
 namespace calc {
 namespace {
-
-__extension__ typedef unsigned __int128 Uint128;
 
 // One step of the loop as defined: the base times the accumulator in
 // extended precision, rounded to double; overflow raises EOverflow.
@@ -94,7 +93,7 @@ double Potega(Text baseText, Text exponentText) {
 }
 
 double Pierwiastek(Text x, char16_t separator) {
-    return trapped(0.0, [&] { return sqrt(textToReal(x, separator)).toDouble(); });
+    return sqrt(Quiet::read(x, separator)).toDouble();
 }
 
 }  // namespace calc

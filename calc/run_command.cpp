@@ -12,7 +12,7 @@ void runCommand(const Command& command, CommandWindow& window, char16_t separato
     for (std::size_t i = 0; i < command.arity; ++i)
         arguments.texts[i] = window.operandText(command.fields[i]);
 
-    if (const auto* routine = std::get_if<NumericRoutine>(&command.routine)) {
+    if (const auto* routine = std::get_if<NumericRoutine>(&command.routine.call)) {
         const double value = (*routine)(arguments);
         clearFloatingPointFlags();
         const ResultText text = formatResult(value, separator);
@@ -21,7 +21,7 @@ void runCommand(const Command& command, CommandWindow& window, char16_t separato
         end = std::copy(command.suffix.begin(), command.suffix.end(), end);
         window.setResultText({line, static_cast<std::size_t>(end - line)});
     } else {
-        window.setResultText(std::get<VerdictRoutine>(command.routine)(arguments));
+        window.setResultText(std::get<VerdictRoutine>(command.routine.call)(arguments));
     }
 }
 

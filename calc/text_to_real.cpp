@@ -99,9 +99,11 @@ FactorIndices factorIndices(std::int64_t n) {
 
 Extended extendedOf(Pow10 p) { return pack(unpack(p), false); }
 
-[[noreturn]] void fail(Text text) {
+// A text refused: the environment as a failing operation leaves it.
+Extended refused(bool& ok) {
     resetFloatingPointEnvironment();
-    throw EConvertError::quoting(text, u" is not a valid floating point value");
+    ok = false;
+    return Extended();
 }
 
 // The digits beyond what 64-bit integers hold exactly, in unchecked extended
@@ -121,12 +123,12 @@ Extended accumulateRest(Extended v, Text digits) {
 }
 
 Extended slowValue(const RealSyntax& s, std::uint64_t exactPrefix, std::size_t digitsRead,
-                   std::int64_t n, Text text) {
+                   std::int64_t n, bool& ok) {
     Extended v = exactPrefix == 0 ? Extended() : pack(unpackInteger(exactPrefix), false);
     const std::size_t fromInteger = std::min(digitsRead, s.integerDigits.size());
     v = accumulateRest(v, s.integerDigits.substr(fromInteger));
     v = accumulateRest(v, s.fractionDigits.substr(digitsRead - fromInteger));
-    if (v.isInfinite()) fail(text);
+    if (v.isInfinite()) return refused(ok);
     // The scaling; below -5119 the value is zero outright. Every factor
     // is applied to a finite value: once one overflows, the rest would keep
     // the infinity.
@@ -134,17 +136,17 @@ Extended slowValue(const RealSyntax& s, std::uint64_t exactPrefix, std::size_t d
         v = Extended();
     } else if (n != 0) {
         const auto apply = [&](const Pow10* table, std::size_t i) {
-            if (i == 0) return;
+            if (i == 0) return true;
             const Extended f = extendedOf(table[i]);
             v = n > 0 ? multiplyUnchecked(v, f) : divideUnchecked(v, f);
-            if (v.isInfinite()) fail(text);
+            return !v.isInfinite();
         };
         const auto [k, k32, k512] = factorIndices(n);
-        apply(kTenToK, k);
-        apply(kTenTo32K, k32);
-        apply(kTenTo512K, k512);
+        if (!apply(kTenToK, k) || !apply(kTenTo32K, k32) || !apply(kTenTo512K, k512))
+            return refused(ok);
     }
     clearFloatingPointFlags();
+    ok = true;
     return s.negative ? -v : v;
 }
 
@@ -221,9 +223,9 @@ bool shortValue(Text text, char16_t separator, Unpacked& out, bool& negative) {
 
 // Everything shortValue leaves, kept out of line so that the short path
 // needs few registers saved and restored.
-[[gnu::noinline]] Extended generalValue(Text text, char16_t separator) {
+[[gnu::noinline]] Extended generalValue(Text text, char16_t separator, bool& ok) {
     RealSyntax s;
-    if (!parseSyntax(text, separator, s)) fail(text);
+    if (!parseSyntax(text, separator, s)) return refused(ok);
 
     // The mantissa: v = v * 10 + digit over all its digits. While v stays below
     // 2^64 every step is exact, so an integer register does it.
@@ -247,17 +249,31 @@ bool shortValue(Text text, char16_t separator, Unpacked& out, bool& negative) {
     const std::int64_t n = s.exponent - static_cast<std::int64_t>(s.fractionDigits.size());
 
     Unpacked value;
-    if (exact && scaleExactly(v, n, value)) return withSign(value, s.negative);
-    return slowValue(s, v, digitsRead, n, text);
+    if (exact && scaleExactly(v, n, value)) {
+        ok = true;
+        return withSign(value, s.negative);
+    }
+    return slowValue(s, v, digitsRead, n, ok);
 }
 
 }  // namespace
 
-Extended textToReal(Text text, char16_t separator) {
+Extended readReal(Text text, char16_t separator, bool& ok) {
     Unpacked quick;
     bool negative;
-    if (shortValue(text, separator, quick, negative)) return withSign(quick, negative);
-    return generalValue(text, separator);
+    if (shortValue(text, separator, quick, negative)) {
+        ok = true;
+        return withSign(quick, negative);
+    }
+    return generalValue(text, separator, ok);
+}
+
+Extended textToReal(Text text, char16_t separator) {
+    bool ok;
+    const Extended value = readReal(text, separator, ok);
+    if (!ok) [[unlikely]]
+        throw EConvertError::quoting(text, u" is not a valid floating point value");
+    return value;
 }
 
 }  // namespace calc

@@ -5,6 +5,7 @@
 #include "extended.h"
 #include "float_layout.h"
 #include "pow10_table.h"
+#include "uint128.h"
 
 namespace calc {
 
@@ -14,7 +15,6 @@ namespace calc {
 // for results in the normal range, but in integer registers: they touch no
 // floating-point flag and cost a few cycles. The conversions use them on
 // their hot paths; the caller keeps results clear of overflow and underflow.
-__extension__ typedef unsigned __int128 Uint128;
 
 struct Unpacked {
     std::uint64_t significand;
@@ -46,21 +46,6 @@ inline Unpacked multiply(Unpacked a, Unpacked b) {
         }
     }
     return {hi, exponent};
-}
-
-// (hi * 2^64 + lo) / d and its remainder, for hi < d: the quotient fits in
-// 64 bits, so one 128/64 division does it where the processor has one.
-inline std::uint64_t divideWide(std::uint64_t hi, std::uint64_t lo, std::uint64_t d,
-                                std::uint64_t& remainder) {
-    std::uint64_t q;
-#if defined(__x86_64__)
-    asm("divq %4" : "=a"(q), "=d"(remainder) : "a"(lo), "d"(hi), "rm"(d) : "cc");
-#else
-    const Uint128 n = (static_cast<Uint128>(hi) << 64) | lo;
-    q = static_cast<std::uint64_t>(n / d);
-    remainder = static_cast<std::uint64_t>(n % d);
-#endif
-    return q;
 }
 
 inline Unpacked divide(Unpacked a, Unpacked b) {

@@ -1,32 +1,30 @@
-#include "failure_trap.h"
 #include "obliczenia.h"
+#include "quiet_arithmetic.h"
 
 namespace calc {
 namespace {
 
-constexpr Extended kEarthGravity = Extended::fromInteger(10);  // N/kg
-constexpr Extended kMoonRatio = Extended::fromInteger(6);
+constexpr Quiet kEarthGravity = Quiet::of(Extended::fromInteger(10));  // N/kg
+constexpr Quiet kMoonRatio = Quiet::of(Extended::fromInteger(6));
 
 }  // namespace
 
 double CiezarNaZiemi(Text x, char16_t separator) {
-    return trapped(0.0, [&] { return (textToReal(x, separator) * kEarthGravity).toDouble(); });
+    return (Quiet::read(x, separator) * kEarthGravity).toDouble();
 }
 
 double MasaNaZiemi(Text x, char16_t separator) {
-    return trapped(0.0, [&] { return (textToReal(x, separator) / kEarthGravity).toDouble(); });
+    return (Quiet::read(x, separator) / kEarthGravity).toDouble();
 }
 
 // The Moon routines are the Earth ones followed by a division by 6, on the
 // extended intermediate: 1E308 * 10 leaves the double range and comes back.
 double CiezarNaKsiezycu(Text x, char16_t separator) {
-    return trapped(
-        0.0, [&] { return (textToReal(x, separator) * kEarthGravity / kMoonRatio).toDouble(); });
+    return (Quiet::read(x, separator) * kEarthGravity / kMoonRatio).toDouble();
 }
 
 double MasaNaKsiezycu(Text x, char16_t separator) {
-    return trapped(
-        0.0, [&] { return (textToReal(x, separator) / kEarthGravity / kMoonRatio).toDouble(); });
+    return (Quiet::read(x, separator) / kEarthGravity / kMoonRatio).toDouble();
 }
 
 }  // namespace calc

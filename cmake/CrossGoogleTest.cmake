@@ -8,9 +8,10 @@ endif()
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(${KALKULATOR_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 foreach(lib gtest gtest_main gmock gmock_main)
-  # Our warning options are for our own code; a wasm build's options are
-  # for every part of it.
+  # Our warning options, and warnings as errors, are for our own code; a
+  # wasm build's options are for every part of it.
   set_property(TARGET ${lib} PROPERTY COMPILE_OPTIONS "${KALKULATOR_WASM_OPTIONS}")
+  set_property(TARGET ${lib} PROPERTY COMPILE_WARNING_AS_ERROR OFF)
   if(NOT TARGET GTest::${lib})
     add_library(GTest::${lib} ALIAS ${lib})
   endif()

@@ -17,11 +17,6 @@ if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
                   "the project version is ${PROJECT_VERSION}; add a <release> entry.")
 endif()
 
-if(NOT TARGET kalkulator)
-  message(STATUS "No kalkulator target yet: install rules and packaging are off")
-  return()
-endif()
-
 install(TARGETS kalkulator RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 install(FILES "data/${KALKULATOR_APP_ID}.desktop"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")

@@ -1,6 +1,7 @@
 // calc-eval: runs commands of the calculator core in batch, for golden tables
 // and checks from outside; see batch_eval.h for the line format and
 // batch_run.h for how lines are read, answered and reported.
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -10,6 +11,7 @@
 
 #include "batch_run.h"
 #include "batch_separator.h"
+#include "command_table.h"
 #include "decimal_separator.h"
 #include "fp_environment.h"
 #include "utf16.h"
@@ -33,14 +35,44 @@ void useBinaryStreams() {
 
 constexpr const char* kUsage =
     "usage: calc-eval [--sep C] < lines\n"
+    "       calc-eval --list-commands\n"
     "Each input line is BUTTON<TAB>OP1<TAB>OP2<TAB>OP3 (missing trailing fields are\n"
     "empty; \\t \\n \\r \\\\ stand for a tab, a line feed, a carriage return and a\n"
     "backslash). Each answer line is text<TAB>RESULT or error<TAB>MESSAGE, escaped\n"
     "the same way. A bad line is reported on standard error as \"line N: REASON\".\n"
     "  --sep C   the decimal separator, one character (default: the locale's)\n"
+    "  --list-commands  every command, one line each:\n"
+    "            BUTTON<TAB>ROUTINE<TAB>FIELDS<TAB>RESULT<TAB>OPERANDS, where FIELDS\n"
+    "            are the operand fields read, in order (e.g. 1,2), RESULT is number\n"
+    "            or verdict, OPERANDS real or whole\n"
     "  --help    this text\n"
     "Exit status: 0 when every line was answered, 2 otherwise (a bad line, a\n"
     "read or write failure, a wrong option).\n";
+
+// Writes `text` to standard output; a failure is reported like any other
+// write failure (a closed or full output would otherwise pass unseen).
+int writeOut(const std::string& text, const char* what) {
+    errno = 0;
+    const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+    if (written && std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+    const int error = errno ? errno : EIO;
+    std::fprintf(stderr, "calc-eval: cannot write %s: %s\n", what, std::strerror(error));
+    return 2;
+}
+
+std::string commandList() {
+    std::string list;
+    for (const calc::Command& c : calc::kCommands) {
+        list.append(c.button).append("\t").append(c.routineName).append("\t");
+        for (std::size_t i = 0; i < c.arity; ++i) {
+            if (i > 0) list += ',';
+            list += static_cast<char>('1' + static_cast<int>(c.fields[i]));
+        }
+        list += c.shape() == calc::Shape::Numeric ? "\tnumber" : "\tverdict";
+        list += c.routine.operands == calc::Operands::Real ? "\treal\n" : "\twhole\n";
+    }
+    return list;
+}
 
 int usageError(const std::string& message) {
     std::fprintf(stderr, "calc-eval: %s\n", message.c_str());
@@ -53,10 +85,9 @@ int run(int argc, char** argv) {
     useBinaryStreams();
     char16_t separator = calc::localeDecimalSeparator();
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::fputs(kUsage, stdout);
-            return std::fflush(stdout) == 0 ? 0 : 2;
-        }
+        if (std::strcmp(argv[i], "--help") == 0) return writeOut(kUsage, "the usage");
+        if (std::strcmp(argv[i], "--list-commands") == 0)
+            return writeOut(commandList(), "the commands");
         if (std::strcmp(argv[i], "--sep") != 0) return usageError("unknown option");
         if (++i == argc) return usageError("--sep needs a character");
         std::u16string sep;

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Prints a seeded random corpus of calc-eval input lines over all 35 buttons.
+"""Prints a seeded random corpus of calc-eval input lines over all its commands.
 
 A port of the core must answer every line byte for byte as the x86-64
 hardware build does, so the operands lean towards the places where a
@@ -7,26 +7,36 @@ different number format shows: long operands, exponents near both ends of
 the extended and the double range, exact binary values whose sums and
 products round twice (to 64, then to 53 bits), integers near 2^53, 2^63 and
 2^64, hexadecimal integers, the other separator, and texts that are no
-numbers at all. The same seed and count always give the same lines.
+numbers at all. The commands, the fields each reads and whether it reads
+real or whole numbers come from `calc-eval --list-commands`, so a new
+command is in the corpus without a word here. The same seed, count and
+commands always give the same lines.
 
-    gen_corpus.py --seed 11 --lines 500000 --sep ,
+    gen_corpus.py --calc-eval build/tools/calc-eval --seed 11 --lines 500000 --sep ,
 """
 
 import argparse
 import random
+import subprocess
 import sys
 
-# Button name and how many operand fields it reads; "int" fields are whole
-# numbers (the power and the divisibility tests), the rest real numbers.
-BUTTONS = (
-    [("Button1", "rr"), ("Button2", "rr"), ("Button3", "rr"), ("Button4", "rr")]
-    + [(f"Button{i}", "r") for i in range(5, 15)]
-    + [("Button15", "ii"), ("Button16", "r"), ("Button17", "rr"), ("Button18", "r")]
-    + [("Button19", "rr"), ("Button20", "rrr"), ("Button21", "rr"), ("Button22", "rr")]
-    + [(f"Button{i}", "r") for i in range(23, 27)]
-    + [(f"SpeedButton{i}", "i") for i in range(1, 10)]
-)
-assert len(BUTTONS) == 35
+
+def listed_commands(calc_eval):
+    """(button, routine, kinds) for each command calc-eval lists, where kinds
+    holds one letter per operand it reads: "i" for a whole number, "r" for a
+    real one."""
+    listing = subprocess.run(
+        [calc_eval, "--list-commands"], check=True, capture_output=True, text=True
+    ).stdout
+    commands = []
+    for line in listing.splitlines():
+        button, routine, fields, _result, operands = line.split("\t")
+        kind = "i" if operands == "whole" else "r"
+        commands.append((button, routine, kind * len(fields.split(","))))
+    if not commands:
+        sys.exit("gen_corpus.py: calc-eval lists no commands")
+    return commands
+
 
 # Decimal texts of the format edges, as leading digits: the largest extended
 # and double values, the smallest normal and subnormal ones of both.
@@ -42,8 +52,9 @@ EDGE_MANTISSAS = [
 
 
 class Corpus:
-    def __init__(self, seed, sep):
+    def __init__(self, seed, sep, commands):
         self.r = random.Random(seed)
+        self.commands = commands
         self.sep = sep
         self.other = "." if sep == "," else ","
 
@@ -204,8 +215,8 @@ class Corpus:
 
     def line(self):
         r = self.r
-        button, fields = r.choice(BUTTONS)
-        if button == "Button15":
+        button, routine, fields = r.choice(self.commands)
+        if routine == "Potega":
             ops = [self.integer(small=r.random() < 0.8), self.exponent_field()]
         else:
             ops = [self.integer(small=False) if f == "i" else self.real() for f in fields]
@@ -216,11 +227,15 @@ class Corpus:
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument(
+        "--calc-eval", required=True, metavar="PROGRAM",
+        help="the calc-eval that lists the commands (a build that runs here)",
+    )
     parser.add_argument("--seed", type=int, required=True)
     parser.add_argument("--lines", type=int, required=True)
     parser.add_argument("--sep", choices=(",", "."), required=True)
     args = parser.parse_args()
-    corpus = Corpus(args.seed, args.sep)
+    corpus = Corpus(args.seed, args.sep, listed_commands(args.calc_eval))
     out = sys.stdout
     batch = []
     for _ in range(args.lines):

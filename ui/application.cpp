@@ -4,6 +4,7 @@
 #include <QImageReader>
 #include <QPixmap>
 
+#include "accessibility.h"
 #include "application_title.h"
 #include "classic_look.h"
 #include "error_text.h"
@@ -55,6 +56,7 @@ Application::Application(int& argc, char** argv, DecimalSeparator& separator)
       separator_(separator),
       title_(toQString(shell::applicationTitle(toText(applicationFilePath())))) {
     endPlatformStartGuard();
+    installAccessibility();
     // A window with an empty title gets Qt's display name, by default the
     // file name, as the name a window manager shows (_NET_WM_NAME). A
     // program whose title is empty (a file name beginning with a full stop)

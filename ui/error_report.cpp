@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
@@ -29,7 +30,12 @@ public:
     ErrorBox(const QString& title, std::u16string_view message, QWidget* parent)
         : QMessageBox(QMessageBox::Critical, title, toQString(shell::shownReport(message)),
                       QMessageBox::Ok, parent),
-          message_(toQString(message)) {}
+          message_(toQString(message)) {
+        // The icon says what kind of message this is; a screen reader reads
+        // an image by its name.
+        for (QLabel* label : findChildren<QLabel*>())
+            if (!label->pixmap().isNull()) label->setAccessibleName(QStringLiteral("Błąd"));
+    }
 
 protected:
     // Checked again whenever the box moves or changes size: its frame, and

@@ -1,12 +1,14 @@
 #include "main_window.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QLineEdit>
 #include <array>
 #include <cassert>
 #include <string_view>
 #include <utility>
 
+#include "accessibility.h"
 #include "command_table.h"
 #include "form_builder.h"
 #include "keypad_decimal.h"
@@ -21,8 +23,9 @@ namespace {
 // out, so the views stay valid while the command runs.
 class CommandFields final : public calc::CommandWindow {
 public:
-    CommandFields(std::array<const QLineEdit*, 3> operands, QLineEdit& result)
-        : operands_(operands), result_(result) {}
+    CommandFields(std::array<const QLineEdit*, 3> operands, QLineEdit& result,
+                  ResultAnnouncer& announcer)
+        : operands_(operands), result_(result), announcer_(announcer) {}
 
     calc::Text operandText(calc::Field field) const override {
         const auto i = static_cast<std::size_t>(field);
@@ -30,22 +33,24 @@ public:
         return toText(texts_[i]);
     }
 
-    // setText is also the announcement to assistive technology: on every
-    // call, changed text or not, QLineEdit sends a text update of Wynik,
-    // which the Linux bridge (AT-SPI) passes on as the text-changed signals
-    // screen readers and braille displays follow for a text object, read-only
-    // or not. A value change would not do: a line edit has no value
-    // interface, so the bridge has nothing to report it by. A second event
-    // of our own would make a screen reader say each result twice.
-    void setResultText(std::u16string_view text) override { result_.setText(toQString(text)); }
+    // On every call, changed text or not, QLineEdit sends a text update of
+    // Wynik, which the Linux bridge (AT-SPI) passes on as the text-changed
+    // signals braille displays and a screen reader focused on Wynik follow.
+    // A screen reader whose focus is elsewhere (on the button just pressed)
+    // drops them; the announcer is what it speaks then.
+    void setResultText(std::u16string_view text) override {
+        result_.setText(toQString(text));
+        announcer_.announce(result_.text());
+    }
 
 private:
     std::array<const QLineEdit*, 3> operands_;
     QLineEdit& result_;
+    ResultAnnouncer& announcer_;
     mutable std::array<QString, 3> texts_;
 };
 
-using Handler = void (TForm1::*)();
+using Handler = TForm1::Handler;
 
 // Each button's click handler by the button's name, in the order of
 // calc::kCommands once bound: a click reaches the handler of its command's
@@ -93,9 +98,15 @@ constexpr auto kHandlers = shell::handlersByCommand(kNamedHandlers);
 
 }  // namespace
 
+std::span<const std::pair<std::string_view, Handler>> TForm1::namedHandlers() {
+    return kNamedHandlers;
+}
+
 TForm1::TForm1(const DecimalSeparator& separator, QWidget* parent)
     : QWidget(parent), separator_(separator) {
+    installAccessibility();
     buildForm(*this);
+    announcer_ = new ResultAnnouncer(*this);
     Skladnik1 = findChild<QLineEdit*>(QStringLiteral("Skladnik1"));
     Skladnik2 = findChild<QLineEdit*>(QStringLiteral("Skladnik2"));
     Skladnik3 = findChild<QLineEdit*>(QStringLiteral("Skladnik3"));
@@ -105,8 +116,15 @@ TForm1::TForm1(const DecimalSeparator& separator, QWidget* parent)
 }
 
 void TForm1::run(const calc::Command& command) {
-    CommandFields fields({Skladnik1, Skladnik2, Skladnik3}, *Wynik);
+    CommandFields fields({Skladnik1, Skladnik2, Skladnik3}, *Wynik, *announcer_);
     calc::runCommand(command, fields, separator_.current());
+}
+
+bool TForm1::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked)
+        notifyAvailabilityChanged(*this);
+    return handled;
 }
 
 void TForm1::bindButtons() {

@@ -1,12 +1,19 @@
 #pragma once
 
 #include <QWidget>
+#include <span>
+#include <string_view>
+#include <utility>
 
 #include "command_table.h"
 #include "control_table.h"
 #include "decimal_separator_source.h"
 
 class QLineEdit;
+
+namespace kalkulator {
+class ResultAnnouncer;
+}
 
 namespace kalkulator {
 
@@ -54,7 +61,13 @@ public:
     void SpeedButton8Click() { run(shell::command("SpeedButton8")); }
     void SpeedButton9Click() { run(shell::command("SpeedButton9")); }
 
+    // Each handler above by the name of its button, as the clicks are bound.
+    using Handler = void (TForm1::*)();
+    static std::span<const std::pair<std::string_view, Handler>> namedHandlers();
+
 protected:
+    bool event(QEvent* event) override;
+
     // Runs a command on this window. An error escaping the command leaves
     // here unchanged, before Wynik is touched. Virtual so that a test can see
     // which command a click runs.
@@ -68,6 +81,7 @@ private:
     QLineEdit* Skladnik2;
     QLineEdit* Skladnik3;
     QLineEdit* Wynik;
+    ResultAnnouncer* announcer_;
 };
 
 }  // namespace kalkulator

@@ -53,6 +53,14 @@ report.addEventListener('close', () => {
   focusBeforeReport = null;
 });
 $('report-ok').addEventListener('click', () => report.close());
+// OK is the box's only stop: Tab must not leave it for the browser's own
+// controls, which a modal dialog otherwise lets the focus reach.
+report.addEventListener('keydown', (e) => {
+  if (e.key === 'Tab') {
+    e.preventDefault();
+    $('report-ok').focus();
+  }
+});
 // A click beside the box, on the inert window, or on the box's frame leaves
 // the focus on OK; the message itself stays selectable.
 report.addEventListener('mousedown', (e) => {

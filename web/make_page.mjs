@@ -153,6 +153,14 @@ dialog::backdrop{background:transparent}
  max-height:calc(100vh - 140px);overflow:auto;user-select:text}
 .dialog-buttons{display:flex;justify-content:center;padding:4px 0 12px}
 #report-ok{position:static;width:75px;height:23px}
+/* A forced-colours (high-contrast) scheme drops the 3D edges, which are
+   shadows: plain borders in the scheme's colours keep every outline. */
+@media (forced-colors:active){
+ .button,.speedbutton{border:1px solid ButtonText;padding:0 1px}
+ .edit{border:1px solid FieldText;padding:0 2px}
+ .panel,dialog{border:1px solid CanvasText}
+ .button:focus{outline:2px solid Highlight;outline-offset:-4px}
+}
 `;
 
 // One inline module, so that a click needs no script request: the core's

@@ -12,18 +12,39 @@ namespace {
 
 MSAAPROPID kAnnotated[] = {PROPID_ACC_NAME, PROPID_ACC_DESCRIPTION};
 
+// A function of a loaded DLL as its own type (through the generic function
+// pointer, which any function pointer converts to and back).
+template <typename Function>
+Function procedure(HMODULE module, const char* name) {
+    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
+}
+
 }  // namespace
 
 AccessibleAnnotations::~AccessibleAnnotations() { clear(); }
 
+HRESULT AccessibleAnnotations::startServices() {
+    HMODULE ole = LoadLibraryW(L"ole32.dll");
+    if (!ole) return HRESULT_FROM_WIN32(GetLastError());
+    const auto initialise = procedure<decltype(&CoInitializeEx)>(ole, "CoInitializeEx");
+    const auto create = procedure<decltype(&CoCreateInstance)>(ole, "CoCreateInstance");
+    if (!initialise || !create) return E_NOINTERFACE;
+    // S_FALSE: this thread had COM already, and this call is to be matched
+    // all the same; another apartment model there is left as it is.
+    const HRESULT com = initialise(nullptr, COINIT_APARTMENTTHREADED);
+    initialisedCom_ = SUCCEEDED(com);
+    const HRESULT created = create(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                   IID_IAccPropServices, reinterpret_cast<void**>(&services_));
+    if (FAILED(created)) services_ = nullptr;
+    return created;
+}
+
 HRESULT AccessibleAnnotations::annotate(const std::vector<HWND>& controls) {
     if (!services_) {
-        const HRESULT created =
-            CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                             IID_IAccPropServices, reinterpret_cast<void**>(&services_));
-        if (FAILED(created)) {
-            services_ = nullptr;
-            return created;
+        const HRESULT started = startServices();
+        if (FAILED(started)) {
+            clear();
+            return started;
         }
     }
     const auto rows = shell::controls();
@@ -44,13 +65,21 @@ HRESULT AccessibleAnnotations::annotate(const std::vector<HWND>& controls) {
 }
 
 void AccessibleAnnotations::clear() {
-    if (!services_) return;
-    for (HWND control : annotated_)
-        services_->ClearHwndProps(control, OBJID_CLIENT, CHILDID_SELF, kAnnotated,
-                                  int(std::size(kAnnotated)));
-    annotated_.clear();
-    services_->Release();
-    services_ = nullptr;
+    if (services_) {
+        for (HWND control : annotated_)
+            services_->ClearHwndProps(control, OBJID_CLIENT, CHILDID_SELF, kAnnotated,
+                                      int(std::size(kAnnotated)));
+        annotated_.clear();
+        services_->Release();
+        services_ = nullptr;
+    }
+    if (initialisedCom_) {
+        // ole32 stays loaded once COM has run on this thread.
+        const auto end =
+            procedure<decltype(&CoUninitialize)>(GetModuleHandleW(L"ole32.dll"), "CoUninitialize");
+        if (end) end();
+        initialisedCom_ = false;
+    }
 }
 
 }  // namespace kalkulator::win

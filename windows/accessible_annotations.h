@@ -19,14 +19,20 @@ public:
     AccessibleAnnotations(const AccessibleAnnotations&) = delete;
     AccessibleAnnotations& operator=(const AccessibleAnnotations&) = delete;
 
-    // `controls` is parallel to shell::controls(). COM must be initialised on
-    // this thread. S_OK, or the failure of the annotation service.
+    // `controls` is parallel to shell::controls(). Loads COM (ole32) on
+    // first use and initialises it on this thread unless that is done
+    // already: loading it costs a start-up tens of milliseconds, so the
+    // window annotates its controls only once it has shown itself. S_OK, or
+    // the failure of COM or of the annotation service.
     HRESULT annotate(const std::vector<HWND>& controls);
     // Removes every annotation made; done before the controls go.
     void clear();
 
 private:
+    HRESULT startServices();
+
     IAccPropServices* services_ = nullptr;
+    bool initialisedCom_ = false;  // by this object, which ends it again
     std::vector<HWND> annotated_;
 };
 

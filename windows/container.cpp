@@ -51,18 +51,63 @@ LRESULT CALLBACK panelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lPara
     }
 }
 
+// The group box as designed: filled wholly with its colour, an etched frame
+// (a shadow line with a light one inside it) from half the caption's height
+// down, and the caption on the box's colour, breaking the top edge.
+void paintGroupBox(HWND box, HDC dc) {
+    RECT r;
+    GetClientRect(box, &r);
+    FillRect(dc, &r, containerBrush(box, dc));  // also sets the caption's colours
+    auto font = reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0));
+    HGDIOBJ old = SelectObject(dc, font ? font : GetStockObject(DEFAULT_GUI_FONT));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    RECT frame = r;
+    frame.top += metrics.tmHeight / 2;
+    DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
+    const int length = GetWindowTextLengthW(box);
+    if (length > 0) {
+        std::wstring caption(static_cast<std::size_t>(length) + 1, L'\0');
+        GetWindowTextW(box, caption.data(), length + 1);
+        caption.resize(static_cast<std::size_t>(length));
+        SIZE extent{};
+        GetTextExtentPoint32W(dc, caption.c_str(), length, &extent);
+        constexpr int kCaptionLeft = 8;
+        RECT place{kCaptionLeft, 0, kCaptionLeft + extent.cx + 2, metrics.tmHeight};
+        SetBkMode(dc, OPAQUE);
+        ExtTextOutW(dc, place.left + 1, 0, ETO_OPAQUE | ETO_CLIPPED, &place, caption.c_str(),
+                    UINT(length), nullptr);
+        if (GetFocus() == box) DrawFocusRect(dc, &place);
+    }
+    SelectObject(dc, old);
+}
+
 LRESULT CALLBACK groupBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                               DWORD_PTR) {
     LRESULT result = 0;
     if (passToWindow(box, message, wParam, lParam, result)) return result;
-    if (message == WM_ERASEBKGND) {
-        RECT r;
-        GetClientRect(box, &r);
-        const auto dc = reinterpret_cast<HDC>(wParam);
-        FillRect(dc, &r, containerBrush(box, dc));
-        return 1;
+    switch (message) {
+        case WM_ERASEBKGND: return 1;  // painted whole in WM_PAINT
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            HDC dc = BeginPaint(box, &ps);
+            paintGroupBox(box, dc);
+            EndPaint(box, &ps);
+            return 0;
+        }
+        case WM_PRINTCLIENT: paintGroupBox(box, reinterpret_cast<HDC>(wParam)); return 0;
+        // The button's own handling of these paints its own frame at once.
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS:
+        case WM_ENABLE:
+        case WM_SETTEXT:
+        case WM_UPDATEUISTATE: {
+            const LRESULT r = DefSubclassProc(box, message, wParam, lParam);
+            InvalidateRect(box, nullptr, FALSE);
+            return r;
+        }
+        default: return DefSubclassProc(box, message, wParam, lParam);
     }
-    return DefSubclassProc(box, message, wParam, lParam);
 }
 
 }  // namespace
@@ -70,6 +115,7 @@ LRESULT CALLBACK groupBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lPar
 bool passToWindow(HWND container, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     switch (message) {
         case WM_COMMAND:
+        case WM_NOTIFY:
         case WM_CTLCOLORBTN:
         case WM_CTLCOLOREDIT:
         case WM_CTLCOLORSTATIC:

@@ -1,5 +1,8 @@
 #include "control_builder.h"
 
+#include <commctrl.h>
+
+#include <algorithm>
 #include <cassert>
 #include <stdexcept>
 #include <string>
@@ -7,6 +10,7 @@
 #include "container.h"
 #include "control_table.h"
 #include "dpi_scale.h"
+#include "field_guard.h"
 #include "speed_button.h"
 #include "wide_text.h"
 
@@ -61,6 +65,20 @@ std::size_t indexOf(std::string_view name) {
     return rows.size();
 }
 
+// The widest word of a caption in the font selected into `dc`.
+int widestWord(HDC dc, std::wstring_view caption) {
+    int widest = 0;
+    for (std::size_t begin = 0; begin < caption.size();) {
+        std::size_t end = caption.find(L' ', begin);
+        if (end == std::wstring_view::npos) end = caption.size();
+        SIZE extent{};
+        GetTextExtentPoint32W(dc, caption.data() + begin, int(end - begin), &extent);
+        widest = std::max(widest, int(extent.cx));
+        begin = end + 1;
+    }
+    return widest;
+}
+
 }  // namespace
 
 const shell::Control* controlNamed(std::string_view name) {
@@ -91,7 +109,10 @@ std::vector<HWND> buildControls(HWND window, HINSTANCE instance) {
             nullptr);
         if (!control) throw std::runtime_error("CreateWindowExW failed for a control");
         // Operand texts have no length limit.
-        if (row.kind == Kind::Edit) SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
+        if (row.kind == Kind::Edit) {
+            SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
+            guardField(control, row.options & shell::kReadOnly);
+        }
         if (row.kind == Kind::SpeedButton) makeSpeedButton(control);
         if (row.kind == Kind::GroupBox) makeContainerGroupBox(control);
         controls.push_back(control);
@@ -122,6 +143,45 @@ SIZE captionExtent(HWND control, HFONT font) {
     SelectObject(dc, old);
     ReleaseDC(control, dc);
     return extent;
+}
+
+bool drawsOwnCaption(const shell::Control& row) {
+    return row.kind == Kind::Button && (row.options & shell::kWordWrap);
+}
+
+// A wrapping caption breaks where the designed face breaks it, a word to a
+// line, whatever face stands in: a narrower one would fit it on one line,
+// so the caption gets no more room than its widest word. The button draws
+// its face and frame; the caption and the focus are drawn here.
+LRESULT drawWrappingCaption(const NMCUSTOMDRAW& draw) {
+    if (draw.dwDrawStage != CDDS_PREPAINT) return CDRF_DODEFAULT;
+    HWND button = draw.hdr.hwndFrom;
+    const std::wstring caption = wide(windowText(button));
+    const UINT dpi = GetDpiForWindow(button);
+    HDC dc = draw.hdc;
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(button, WM_GETFONT, 0, 0));
+    HGDIOBJ old = SelectObject(dc, font ? font : GetStockObject(DEFAULT_GUI_FONT));
+    const RECT face = draw.rc;
+    const int room = widestWord(dc, caption) + scaled(2, dpi);
+    RECT text{(face.left + face.right - room) / 2, 0, (face.left + face.right + room) / 2, 0};
+    constexpr UINT kFormat = DT_CENTER | DT_WORDBREAK | DT_NOPREFIX;
+    DrawTextW(dc, caption.c_str(), int(caption.size()), &text, kFormat | DT_CALCRECT);
+    const int height = text.bottom - text.top;
+    text.left = (face.left + face.right - room) / 2;
+    text.right = text.left + room;
+    text.top = (face.top + face.bottom - height) / 2;
+    text.bottom = text.top + height;
+    if (draw.uItemState & CDIS_SELECTED) OffsetRect(&text, 1, 1);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(draw.uItemState & CDIS_DISABLED ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
+    DrawTextW(dc, caption.c_str(), int(caption.size()), &text, kFormat);
+    if (draw.uItemState & CDIS_FOCUS) {
+        RECT focus = face;
+        InflateRect(&focus, -scaled(3, dpi), -scaled(3, dpi));
+        DrawFocusRect(dc, &focus);
+    }
+    SelectObject(dc, old);
+    return CDRF_SKIPDEFAULT;
 }
 
 void placeControls(const std::vector<HWND>& controls, const DesignedFonts& fonts, UINT dpi) {

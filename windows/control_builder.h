@@ -1,6 +1,7 @@
 #pragma once
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <vector>
 
@@ -25,6 +26,13 @@ std::vector<HWND> buildControls(HWND window, HINSTANCE instance);
 // Places and sizes every control and sets its font for `dpi`. A label
 // that is not of fixed size takes the size of its caption in its font.
 void placeControls(const std::vector<HWND>& controls, const DesignedFonts& fonts, UINT dpi);
+
+// Whether a control's caption is drawn by the window (NM_CUSTOMDRAW) rather
+// than by the control: a button whose caption wraps.
+bool drawsOwnCaption(const shell::Control& row);
+// The answer to a wrapping button's NM_CUSTOMDRAW: its caption broken a word
+// to a line, whatever face stands in for the designed one.
+LRESULT drawWrappingCaption(const NMCUSTOMDRAW& draw);
 
 // The size a label of no fixed size takes: its caption's extent.
 SIZE captionExtent(HWND control, HFONT font);

@@ -27,10 +27,20 @@ LOGFONTW DesignedFonts::logicalFont(const shell::Font& font, UINT dpi) {
     f.lfOutPrecision = OUT_DEFAULT_PRECIS;
     f.lfClipPrecision = CLIP_DEFAULT_PRECIS;
     f.lfQuality = DEFAULT_QUALITY;
-    f.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
+    f.lfPitchAndFamily = pitchAndFamily(std::u16string(font.family.begin(), font.family.end()));
     const std::size_t n = std::min(font.family.size(), std::size(f.lfFaceName) - 1);
     std::copy_n(font.family.begin(), n, f.lfFaceName);
     return f;
+}
+
+BYTE DesignedFonts::pitchAndFamily(std::u16string_view designed) {
+    // Where neither the designed face nor its successor is installed (Wine
+    // has no serif of either), the font mapper picks by these: a serif for
+    // the serif, a fixed pitch for Courier.
+    if (designed == u"MS Serif") return VARIABLE_PITCH | FF_ROMAN;
+    if (designed == u"Courier") return FIXED_PITCH | FF_MODERN;
+    if (designed == u"MS Sans Serif") return VARIABLE_PITCH | FF_SWISS;
+    return DEFAULT_PITCH | FF_DONTCARE;
 }
 
 std::u16string_view DesignedFonts::outlineFace(std::u16string_view designed) {

@@ -31,6 +31,9 @@ public:
     static LOGFONTW logicalFont(const shell::Font& font, UINT dpi);
     // The TrueType face that stands in for a designed bitmap face.
     static std::u16string_view outlineFace(std::u16string_view designed);
+    // The pitch and family class a designed face asks for, so that a stand-in
+    // is of its kind.
+    static BYTE pitchAndFamily(std::u16string_view designed);
     // The character height a font is drawn with, and its face.
     static int drawnHeight(HFONT font, std::u16string* face = nullptr);
 

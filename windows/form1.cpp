@@ -9,6 +9,7 @@
 #include "control_builder.h"
 #include "dpi_scale.h"
 #include "error_text.h"
+#include "field_guard.h"
 #include "run_command.h"
 #include "wide_text.h"
 #include "windows/error_report.h"
@@ -32,9 +33,7 @@ public:
         return texts_[i];
     }
 
-    void setResultText(std::u16string_view text) override {
-        SetWindowTextW(result_, wide(text).c_str());
-    }
+    void setResultText(std::u16string_view text) override { writeResult(result_, text); }
 
 private:
     std::array<HWND, 3> operands_;
@@ -120,8 +119,8 @@ TForm1::TForm1(HINSTANCE instance, Form1Settings settings) : settings_(std::move
     const RECT frame = designedFrame(systemDpi);
     const std::wstring caption = wide(shell::kForm1.caption);
     window_ = CreateWindowExW(kExStyle, kClassName, caption.c_str(), kStyle, frame.left, frame.top,
-                              frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
-                              instance, this);
+                              frame.right - frame.left, frame.bottom - frame.top, settings_.owner,
+                              nullptr, instance, this);
     if (!window_) throw std::runtime_error("CreateWindowExW failed for Form1");
     controls_ = buildControls(window_, instance);
     dpi_ = GetDpiForWindow(window_);
@@ -132,9 +131,12 @@ TForm1::TForm1(HINSTANCE instance, Form1Settings settings) : settings_(std::move
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
     applyDpi(dpi_);
+}
+
+void TForm1::annotate() {
     // Without the annotation service the controls keep the names Windows
     // gives them from their captions; the window works all the same.
-    annotated_ = annotations_.annotate(controls_);
+    if (annotated_ == E_PENDING && window_) annotated_ = annotations_.annotate(controls_);
 }
 
 TForm1::~TForm1() {
@@ -220,11 +222,21 @@ void TForm1::restoreFocus() {
 LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_COMMAND:
-            if (HIWORD(wParam) == BN_CLICKED && lParam) clicked(reinterpret_cast<HWND>(lParam));
+            // While a modal box has disabled Form1 a press can still arrive
+            // from another program (an assistive client's action): refused.
+            if (HIWORD(wParam) == BN_CLICKED && lParam && IsWindowEnabled(window_))
+                clicked(reinterpret_cast<HWND>(lParam));
             return 0;
         case WM_CTLCOLORBTN:
         case WM_CTLCOLOREDIT:
         case WM_CTLCOLORSTATIC: return controlColours(message, wParam, lParam);
+        case WM_NOTIFY: {
+            const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+            const shell::Control* row = rowOf(header->hwndFrom);
+            if (header->code == NM_CUSTOMDRAW && row && drawsOwnCaption(*row))
+                return drawWrappingCaption(*reinterpret_cast<const NMCUSTOMDRAW*>(lParam));
+            return DefWindowProcW(window_, message, wParam, lParam);
+        }
         case WM_ERASEBKGND: {
             RECT r;
             GetClientRect(window_, &r);
@@ -242,6 +254,14 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return 0;
         case WM_SETFOCUS: restoreFocus(); return 0;
+        case WM_SYSCOMMAND:
+            // Minimizing the main window minimizes the program: its task-bar
+            // entry is the application's window, which hides this one.
+            if ((wParam & 0xFFF0) == SC_MINIMIZE && settings_.owner) {
+                ShowWindow(settings_.owner, SW_MINIMIZE);
+                return 0;
+            }
+            return DefWindowProcW(window_, message, wParam, lParam);
         case WM_SETTINGCHANGE:
             if (lParam && std::wstring_view(reinterpret_cast<const wchar_t*>(lParam)) == L"intl")
                 separator_ = settings_.decimalSeparator ? settings_.decimalSeparator() : u'.';

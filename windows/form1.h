@@ -23,6 +23,9 @@ struct Form1Settings {
     std::function<char16_t()> decimalSeparator;  // read at creation and on "intl" changes
     std::function<bool()> highContrast = ColourScheme::systemHighContrast;
     bool endsApplication = true;  // closing it ends the message loop
+    // The application's window (ApplicationWindow), which owns Form1 and
+    // stands for it in the task bar; null: Form1 stands for itself.
+    HWND owner = nullptr;
 };
 
 // Form1, the one window, built from the window's description by the
@@ -48,7 +51,11 @@ public:
     UINT dpi() const { return dpi_; }
     const std::u16string& title() const { return settings_.title; }
     const ColourScheme& colours() const { return *colours_; }
-    // S_OK when the accessible names and descriptions were given, else why not.
+    // Gives the controls their accessible names and descriptions, once; done
+    // when the window has shown itself, since it loads COM.
+    void annotate();
+    // S_OK when the accessible names and descriptions were given, else why
+    // not (E_PENDING: not yet asked to).
     HRESULT accessibleAnnotations() const { return annotated_; }
 
     void Button1Click() { run(shell::command("Button1")); }

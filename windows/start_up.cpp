@@ -1,6 +1,7 @@
 #include "windows/start_up.h"
 
 #include "application_title.h"
+#include "application_window.h"
 #include "decimal_separator.h"
 #include "error_text.h"
 #include "keyboard_rules.h"
@@ -54,8 +55,10 @@ void registerApplicationClasses(HINSTANCE instance) {
     const auto icon = [&](int size) {
         return static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, size, size, 0));
     };
-    TForm1::registerClasses(instance, icon(GetSystemMetrics(SM_CXICON)),
-                            icon(GetSystemMetrics(SM_CXSMICON)));
+    const HICON large = icon(GetSystemMetrics(SM_CXICON));
+    const HICON small = icon(GetSystemMetrics(SM_CXSMICON));
+    TForm1::registerClasses(instance, large, small);
+    ApplicationWindow::registerClass(instance, large, small);
 }
 
 int initialShowState(int requested) {
@@ -71,8 +74,19 @@ int runApplication(int show, const std::function<std::unique_ptr<TForm1>()>& cre
         showApplicationError(std::current_exception(), failureAddress());
         return 1;
     }
-    ShowWindow(form->handle(), initialShowState(show));
-    UpdateWindow(form->handle());
+    const int state = initialShowState(show);
+    HWND owner = GetWindow(form->handle(), GW_OWNER);
+    if (owner && state == SW_SHOWMINNOACTIVE) {
+        // Started minimized: the program is, so its task-bar entry is, and
+        // the main window comes back when that is restored.
+        ShowWindow(form->handle(), SW_SHOWNOACTIVATE);
+        ShowWindow(owner, SW_SHOWMINNOACTIVE);
+    } else {
+        ShowWindow(form->handle(), state);
+        UpdateWindow(form->handle());
+        if (owner) ShowWindow(owner, SW_SHOWNOACTIVATE);
+    }
+    form->annotate();
     return runMessageLoop(*form);
 }
 

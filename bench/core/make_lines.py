@@ -1,15 +1,23 @@
 #!/usr/bin/env python3
-"""Writes calc-eval input lines: every one of the 35 buttons, with realistic,
-extreme and unreadable operands, the same lines for the same seed.
+"""Writes calc-eval input lines: every command that calc-eval lists, with
+realistic, extreme and unreadable operands, the same lines for the same seed.
 
-usage: make_lines.py COUNT [SEED] > lines.txt
+usage: make_lines.py CALC-EVAL COUNT [SEED] > lines.txt
 """
 import random
+import subprocess
 import sys
 
-BUTTONS = [f"Button{i}" for i in range(1, 27)] + [f"SpeedButton{i}" for i in range(1, 10)]
-POWER = "Button15"
-VERDICTS = {f"SpeedButton{i}" for i in range(1, 10)}
+
+def listed_commands(calc_eval):
+    """(button, routine, whole) for each command of `calc-eval --list-commands`;
+    whole: it reads whole numbers."""
+    listing = subprocess.run([calc_eval, "--list-commands"], check=True, capture_output=True,
+                             text=True).stdout
+    rows = [line.split("\t") for line in listing.splitlines()]
+    if not rows:
+        sys.exit("make_lines.py: calc-eval lists no commands")
+    return [(button, routine, operands == "whole") for button, routine, _, _, operands in rows]
 
 
 def digits(r, n):
@@ -67,15 +75,16 @@ def power_operands(r):
 
 
 def main():
-    count = int(sys.argv[1])
-    r = random.Random(int(sys.argv[2]) if len(sys.argv) > 2 else 1)
+    commands = listed_commands(sys.argv[1])
+    count = int(sys.argv[2])
+    r = random.Random(int(sys.argv[3]) if len(sys.argv) > 3 else 1)
     sep = ","
     out = []
     for _ in range(count):
-        button = r.choice(BUTTONS)
-        if button == POWER:
+        button, routine, whole = r.choice(commands)
+        if routine == "Potega":
             ops = power_operands(r)
-        elif button in VERDICTS:
+        elif whole:
             ops = [integer_text(r) if r.random() < 0.9 else real_text(r, sep), "", ""]
         else:
             ops = [real_text(r, sep) for _ in range(3)]

@@ -1,7 +1,8 @@
 // first-paint: starts a Windows program and prints the milliseconds from
 // just before CreateProcess to its first painted window: a visible top-level
-// window of the process whose update region, and that of every control in
-// it, is empty (painted and nothing pending). Then ends the program.
+// window of the process that holds controls and whose update region, and
+// that of every control in it, is empty (painted and nothing pending).
+// Then ends the program.
 // Usage: first-paint PROGRAM   (exit status 1 when no window was painted
 // within 30 s)
 #define WIN32_LEAN_AND_MEAN
@@ -21,8 +22,9 @@ BOOL CALLBACK findWindow(HWND window, LPARAM value) {
     auto* search = reinterpret_cast<Search*>(value);
     DWORD owner = 0;
     GetWindowThreadProcessId(window, &owner);
+    // The window with controls: a program's task-bar window may own it.
     if (owner != search->process || !IsWindowVisible(window) ||
-        GetWindow(window, GW_OWNER) != nullptr)
+        GetWindow(window, GW_CHILD) == nullptr)
         return TRUE;
     search->window = window;
     return FALSE;

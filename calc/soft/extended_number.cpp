@@ -65,7 +65,7 @@ Rounded roundExact(Uint128 m, int e, bool sticky, int bits, int minLsb) {
     // Below half the smallest step: rounds to zero.
     if (drop > 128) return {0, lsb};
     std::uint64_t q = drop == 128 ? 0 : static_cast<std::uint64_t>(m >> drop);
-    const bool half = (m >> (drop - 1)) & 1;
+    const bool half = static_cast<bool>((m >> (drop - 1)) & 1);
     const bool rest = sticky || (m & ((static_cast<Uint128>(1) << (drop - 1)) - 1)) != 0;
     if (half && (rest || (q & 1))) {
         ++q;
@@ -197,11 +197,13 @@ double Extended::toDoubleInGeneral() const {
     if (x.significand != 0) {
         const Rounded r = roundExact(x.significand, x.exponent, false, kDoubleBits, kDoubleMinLsb);
         if (r.significand >> kDoubleFractionBits) {
-            const int biased = r.exponent + kDoubleIntegerExponentOffset;
-            if (biased >= static_cast<int>(kDoubleExponentMask)) [[unlikely]]
-                detail::raiseOverflow();
-            bits |= static_cast<std::uint64_t>(biased) << kDoubleFractionBits |
-                    (r.significand & kDoubleFractionMask);
+            const int biased = std::min(r.exponent + kDoubleIntegerExponentOffset,
+                                        static_cast<int>(kDoubleExponentMask));
+            // Beyond the largest finite double: the infinity, fraction 0.
+            const std::uint64_t fraction = biased == static_cast<int>(kDoubleExponentMask)
+                                               ? 0
+                                               : r.significand & kDoubleFractionMask;
+            bits |= static_cast<std::uint64_t>(biased) << kDoubleFractionBits | fraction;
         } else {
             bits |= r.significand;
         }

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "float_layout.h"
+#include "uint128.h"
 
 namespace calc {
 
@@ -54,6 +55,12 @@ public:
         return squareRoot(a);
     }
     double toDouble() const {
+        const double d = toDoubleUnchecked();
+        if (__builtin_isinf(d)) [[unlikely]]
+            detail::raiseOverflow();
+        return d;
+    }
+    double toDoubleUnchecked() const {
         // A normal number well inside the double's range: its top 53 bits,
         // rounded on the 11 below. Everything else out of line.
         using namespace layout;
@@ -68,8 +75,7 @@ public:
         if (rest > kHalfUnit || (rest == kHalfUnit && (m & 1))) {
             if (++m == 1ull << (kDoubleFractionBits + 1)) {
                 m >>= 1;
-                if (++biased == kInfinite) [[unlikely]]
-                    detail::raiseOverflow();
+                ++biased;  // an infinity when it reaches kInfinite
             }
         }
         const std::uint64_t bits = static_cast<std::uint64_t>(signBit()) << kDoubleSignBit |
@@ -92,7 +98,6 @@ private:
     static constexpr int kBias = layout::kExtendedBias;
     static constexpr int kMaxFinite = 0x7FFE;
     static constexpr std::uint64_t kTop = 1ull << layout::kSignificandTopBit;
-    __extension__ typedef unsigned __int128 Wide;
 
     // Both operands normal: 1 <= biased <= kMaxFinite.
     static bool normal(int biased) { return static_cast<unsigned>(biased - 1) < kMaxFinite; }
@@ -117,7 +122,7 @@ private:
         int biased = ea + eb - kBias;
         if (!normal(ea) || !normal(eb) || biased < 1 || biased > kMaxFinite - 2) [[unlikely]]
             return productInGeneral(a, b);
-        Wide p = static_cast<Wide>(a.significand_) * b.significand_;
+        Uint128 p = static_cast<Uint128>(a.significand_) * b.significand_;
         if (p >> 127)
             ++biased;
         else
@@ -140,10 +145,11 @@ private:
             return quotientInGeneral(a, b);
         // The numerator shifted so that the quotient has exactly 64 bits.
         const bool shiftLess = a.significand_ >= b.significand_;
-        const Wide n = static_cast<Wide>(a.significand_) << (shiftLess ? 63 : 64);
+        const std::uint64_t hi = shiftLess ? a.significand_ >> 1 : a.significand_;
+        const std::uint64_t lo = shiftLess ? a.significand_ << 63 : 0;
         biased -= shiftLess ? 0 : 1;
-        auto q = static_cast<std::uint64_t>(n / b.significand_);
-        const auto r = static_cast<std::uint64_t>(n % b.significand_);
+        std::uint64_t r;
+        std::uint64_t q = divideWide(hi, lo, b.significand_, r);
         // The remainder against half the divisor, without overflowing.
         const std::uint64_t rest = b.significand_ - r;
         if (r > rest || (r == rest && (q & 1))) {

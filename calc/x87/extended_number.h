@@ -74,6 +74,7 @@ public:
             detail::raiseOverflow();
         return d;
     }
+    double toDoubleUnchecked() const { return static_cast<double>(v_); }
     Extended roundToInteger() const { return Extended(__builtin_rintl(v_)); }
 
     friend Extended addUnchecked(Extended a, Extended b) { return Extended(a.v_ + b.v_); }

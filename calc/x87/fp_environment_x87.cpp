@@ -1,4 +1,4 @@
-// The x86-64 side of the floating-point environment: the x87 unit does the
+// The x86 side of the floating-point environment: the x87 unit does the
 // extended arithmetic, SSE the double comparisons around it.
 #include <cstdint>
 

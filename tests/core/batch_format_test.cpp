@@ -17,6 +17,13 @@ std::string repeated(const std::string& s, int n) {
     return out;
 }
 
+// GCC 12 sees its own inlined std::string copies of this table reach past
+// their objects (a known false alarm on libstdc++'s char_traits).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
+#endif
 TEST(ReportQuote, EscapesWhatCouldActOnATerminalAndCutsLongTexts) {
     struct Case {
         const char* what;
@@ -62,6 +69,9 @@ TEST(ReportQuote, EscapesWhatCouldActOnATerminalAndCutsLongTexts) {
         EXPECT_EQ(tools::quotedForReport(c.text), c.quoted);
     }
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 TEST(ReportQuote, BadLinesQuoteTheirText) {
     struct Case {

@@ -53,18 +53,38 @@ for sep in , . $'\u066b'; do
   expect "--sep '$sep'" 0 "*text	3${sep}5*" ''
 done
 
-# Read and write failures.
+# The command list: one line per command, each read as calc-eval reads a
+# line of input (a button it knows, fields in order, what it answers).
+run --list-commands
+expect "--list-commands" 0 'Button1	Sumuj	1,2	number	real*' ''
+list=$out
+printf '%s\n' "$list" | grep -qx 'Button15	Potega	1,2	number	whole' || fail "--list-commands: Potega's row"
+printf '%s\n' "$list" | grep -qx 'Button20	PoleTrapezu	1,2,3	number	real' || fail "--list-commands: the trapezium's row"
+printf '%s\n' "$list" | grep -qx 'SpeedButton9	PodzielnePrzez10	1	verdict	whole' || fail "--list-commands: a verdict's row"
+bad=$(printf '%s\n' "$list" | grep -Evx '[A-Za-z0-9]+	[A-Za-z0-9]+	[123](,[123]){0,2}	(number|verdict)	(real|whole)' || true)
+[ -z "$bad" ] || fail "--list-commands: lines out of form: $bad"
+cut -f1 <<<"$list" | sed 's/$/\t1\t2\t3/' >"$input"
+run --sep ,
+[ "$status" -eq 0 ] && [ "$(wc -l <<<"$out")" -eq "$(wc -l <<<"$list")" ] ||
+  fail "the listed buttons as input: status $status, $(wc -l <<<"$out") answers for $(wc -l <<<"$list") commands ($err)"
+
+# Read and write failures, of the answers and of what the options print.
 printf 'Button1\t1\t2\n' >"$input"
-status=0
-"$eval_bin" --sep , <"$input" >/dev/full 2>"$tmp/err" || status=$?
-out= err=$(cat "$tmp/err")
-expect "output to /dev/full" 2 '' 'calc-eval: cannot write the answers: No space left on device'
-if [ "$unlimited" != node ]; then
+for case in "answers|--sep ,|the answers" "usage|--help|the usage" "command list|--list-commands|the commands"; do
+  IFS='|' read -r what args written <<<"$case"
   status=0
-  "$eval_bin" --sep , <"$input" 2>"$tmp/err" >&- || status=$?
-  err=$(cat "$tmp/err")
-  expect "closed output" 2 '' 'calc-eval: cannot write the answers: Bad file descriptor'
-fi
+  # shellcheck disable=SC2086
+  "$eval_bin" $args <"$input" >/dev/full 2>"$tmp/err" || status=$?
+  out= err=$(cat "$tmp/err")
+  expect "$what to /dev/full" 2 '' "calc-eval: cannot write $written: No space left on device"
+  if [ "$unlimited" != node ]; then
+    status=0
+    # shellcheck disable=SC2086
+    "$eval_bin" $args <"$input" 2>"$tmp/err" >&- || status=$?
+    err=$(cat "$tmp/err")
+    expect "$what to a closed output" 2 '' "calc-eval: cannot write $written: Bad file descriptor"
+  fi
+done
 status=0
 "$eval_bin" --sep , </ >"$tmp/out" 2>"$tmp/err" || status=$?
 out=$(cat "$tmp/out") err=$(cat "$tmp/err")

@@ -50,36 +50,41 @@ const Row kRows[] = {
     {"Button26", u"Oblicz masę", "MasaNaKsiezycu", 1, u"kg"},
 };
 
+// Each designed row is found by its button's name with its own routine,
+// fields and suffix; a row added beside them changes none of this.
 TEST(CommandTable, HoldsTheDesignedRows) {
-    ASSERT_EQ(calc::kCommands.size(), 35u);
-    for (std::size_t i = 0; i < std::size(kRows); ++i) {
-        const calc::Command& c = calc::kCommands[i];
-        const Row& r = kRows[i];
+    for (const Row& r : kRows) {
         SCOPED_TRACE(r.button);
-        EXPECT_EQ(c.button, r.button);
-        EXPECT_EQ(c.routineName, r.routine);
-        EXPECT_EQ(c.arity, r.arity);
-        EXPECT_EQ(c.suffix, r.suffix);
-        EXPECT_EQ(c.shape(), calc::Shape::Numeric);
+        const calc::Command* c = calc::findCommand(r.button);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->routineName, r.routine);
+        EXPECT_EQ(c->arity, r.arity);
+        EXPECT_EQ(c->suffix, r.suffix);
+        EXPECT_EQ(c->shape(), calc::Shape::Numeric);
     }
     for (int d = 2; d <= 10; ++d) {
-        const calc::Command& c = calc::kCommands[static_cast<std::size_t>(26 + d - 2)];
-        SCOPED_TRACE(d);
-        EXPECT_EQ(c.button, "SpeedButton" + std::to_string(d - 1));
-        EXPECT_EQ(c.routineName, "PodzielnePrzez" + std::to_string(d));
-        EXPECT_EQ(c.arity, 1);
-        EXPECT_EQ(c.shape(), calc::Shape::Verdict);
+        const std::string button = "SpeedButton" + std::to_string(d - 1);
+        SCOPED_TRACE(button);
+        const calc::Command* c = calc::findCommand(button);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->routineName, "PodzielnePrzez" + std::to_string(d));
+        EXPECT_EQ(c->arity, 1);
+        EXPECT_EQ(c->shape(), calc::Shape::Verdict);
     }
+}
+
+TEST(CommandTable, NamesEachRowOnceAndReadsTheFieldsInTheirOrder) {
     std::set<std::string_view> buttons;
     for (const calc::Command& c : calc::kCommands) {
+        SCOPED_TRACE(std::string(c.button));
         // Arguments come from the fields in their own order.
-        for (std::size_t i = 0; i < c.arity; ++i)
-            EXPECT_EQ(c.fields[i], static_cast<Field>(i)) << c.button;
-        buttons.insert(c.button);
+        for (std::size_t i = 0; i < c.arity; ++i) EXPECT_EQ(c.fields[i], static_cast<Field>(i));
+        EXPECT_TRUE(buttons.insert(c.button).second) << "two rows of one name";
         EXPECT_EQ(calc::findCommand(c.button), &c);
+        EXPECT_TRUE(c.shape() == calc::Shape::Numeric || c.suffix.empty()) << "a verdict's suffix";
     }
-    EXPECT_EQ(buttons.size(), calc::kCommands.size());
-    EXPECT_EQ(calc::findCommand("Button27"), nullptr);
+    for (const char* unknown : {"", "Button", "button1", "Button1 ", "Label1", "Wynik"})
+        EXPECT_EQ(calc::findCommand(unknown), nullptr) << '"' << unknown << '"';
 }
 
 // A window whose fields count how often they are read.

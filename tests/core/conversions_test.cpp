@@ -53,6 +53,13 @@ void checkReal(const RealCase& c) {
         expectMessage(c.text, e, u"' is not a valid floating point value");
     }
     EXPECT_TRUE(calc::floatingPointEnvironmentClean());
+    // The form without the exception: the same verdict and bits, +0 for a
+    // refused text, the environment clean.
+    bool ok = !c.value.has_value();
+    const Extended v = calc::readReal(c.text, c.separator, ok);
+    EXPECT_EQ(ok, c.value.has_value());
+    EXPECT_EQ(showBits(v), showBits(c.value.value_or(Extended())));
+    EXPECT_TRUE(calc::floatingPointEnvironmentClean());
 }
 
 std::u16string repeat(char16_t c, std::size_t n) { return std::u16string(n, c); }
@@ -211,6 +218,9 @@ TEST_F(TextToInteger, AcceptsExactlyTheGrammarAndRange) {
             EXPECT_FALSE(c.value.has_value()) << "rejected";
             expectMessage(c.text, e, u"' is not a valid integer value");
         }
+        bool ok = !c.value.has_value();
+        EXPECT_EQ(calc::readInteger(c.text, ok), c.value.value_or(0));
+        EXPECT_EQ(ok, c.value.has_value());
     }
 }
 

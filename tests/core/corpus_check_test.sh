@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # tools/corpus-check.sh against ports that are wrong on purpose: each must
 # fail it, and calc-eval against itself must pass. Also the corpus itself:
-# the same seed gives the same lines, another seed others, every button
-# appears. Usage: corpus_check_test.sh CALC-EVAL SOURCE-DIR
+# the same seed gives the same lines, another seed others, every command
+# calc-eval lists appears. Usage: corpus_check_test.sh CALC-EVAL SOURCE-DIR
 set -euo pipefail
 eval_bin=$1
 tools=$2/tools
@@ -39,16 +39,44 @@ done
 # The first difference is shown with its input line.
 status=0
 WRONG=one-answer bash "$tools/corpus-check.sh" "$eval_bin" "$tmp/port" >"$tmp/out" 2>&1 || status=$?
-python3 "$tools/gen_corpus.py" --seed 5 --lines 3000 --sep , | sed -n 1234p >"$tmp/line"
+python3 "$tools/gen_corpus.py" --calc-eval "$eval_bin" --seed 5 --lines 3000 --sep , | sed -n 1234p >"$tmp/line"
 grep -qF "$(cat "$tmp/line")" "$tmp/out" || fail "the differing input line is not shown: $(cat "$tmp/out")"
 
-python3 "$tools/gen_corpus.py" --seed 7 --lines 20000 --sep . >"$tmp/a"
-python3 "$tools/gen_corpus.py" --seed 7 --lines 20000 --sep . >"$tmp/b"
-python3 "$tools/gen_corpus.py" --seed 8 --lines 20000 --sep . >"$tmp/c"
+# The kept corpus: the second check takes it and the reference's answers
+# from the cache and still tells a wrong port; another reference program
+# never gets the first one's answers. The cache's folder may be named from
+# where the check runs.
+cache=$tmp/cache
+for round in first second; do
+  status=0
+  (cd "$tmp" && CORPUS_CACHE=cache WRONG=none bash "$tools/corpus-check.sh" "$eval_bin" \
+    "$tmp/port") >"$tmp/out" 2>&1 || status=$?
+  [ "$status" -eq 0 ] || fail "calc-eval against itself with the cache ($round): $(cat "$tmp/out")"
+done
+grep -q 'answers from' "$tmp/out" || fail "the second check did not take the kept corpus"
+status=0
+CORPUS_CACHE=$cache WRONG=one-kind bash "$tools/corpus-check.sh" "$eval_bin" "$tmp/port" \
+  >"$tmp/out" 2>&1 || status=$?
+[ "$status" -ne 0 ] || fail "a wrong port passed against the kept answers: $(cat "$tmp/out")"
+cat >"$tmp/reference" <<SCRIPT
+#!/usr/bin/env bash
+"$eval_bin" "\$@" | sed '77s/\$/0/'
+SCRIPT
+chmod +x "$tmp/reference"
+status=0
+CORPUS_CACHE=$cache WRONG=none bash "$tools/corpus-check.sh" "$tmp/reference" "$tmp/port" \
+  >"$tmp/out" 2>&1 || status=$?
+[ "$status" -ne 0 ] || fail "another reference was given the kept answers: $(cat "$tmp/out")"
+
+python3 "$tools/gen_corpus.py" --calc-eval "$eval_bin" --seed 7 --lines 20000 --sep . >"$tmp/a"
+python3 "$tools/gen_corpus.py" --calc-eval "$eval_bin" --seed 7 --lines 20000 --sep . >"$tmp/b"
+python3 "$tools/gen_corpus.py" --calc-eval "$eval_bin" --seed 8 --lines 20000 --sep . >"$tmp/c"
 cmp -s "$tmp/a" "$tmp/b" || fail "the same seed gave two corpora"
 ! cmp -s "$tmp/a" "$tmp/c" || fail "two seeds gave the same corpus"
 buttons=$(cut -f1 "$tmp/a" | sort -u | tr '\n' ' ')
-for b in $(seq -f 'Button%g' 1 26) $(seq -f 'SpeedButton%g' 1 9); do
+commands=$("$eval_bin" --list-commands | cut -f1)
+[ -n "$commands" ] || fail "calc-eval lists no commands"
+for b in $commands; do
   [[ " $buttons" == *" $b "* ]] || fail "the corpus never presses $b"
 done
 "$eval_bin" --sep . <"$tmp/a" >/dev/null || fail "calc-eval refused a line of the corpus"

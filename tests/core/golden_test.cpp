@@ -5,9 +5,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 
 #include "batch_eval.h"
+#include "command_table.h"
 #include "fp_environment.h"
 
 namespace {
@@ -60,5 +62,27 @@ INSTANTIATE_TEST_SUITE_P(Commands, GoldenTable,
                          [](const testing::TestParamInfo<std::string>& table) {
                              return table.param.substr(0, table.param.find('.'));
                          });
+
+// Every command is pinned by golden rows: a command added without them (or
+// a table that loses them) fails here, not later in a port that answers it
+// differently.
+TEST(GoldenTables, HoldRowsForEveryCommandAndForNoOther) {
+    std::map<std::string, int> rows;
+    int tables = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(KALKULATOR_TEST_DATA)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with("commands_") || !name.ends_with(".tsv")) continue;
+        ++tables;
+        std::ifstream in(entry.path());
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty() && line[0] != '#') ++rows[line.substr(0, line.find('\t'))];
+    }
+    ASSERT_GT(tables, 0) << "no golden tables in " << KALKULATOR_TEST_DATA;
+    for (const calc::Command& c : calc::kCommands)
+        EXPECT_GT(rows[std::string(c.button)], 0) << "no golden row for " << c.button;
+    for (const auto& [button, count] : rows)
+        EXPECT_NE(calc::findCommand(button), nullptr)
+            << count << " golden rows for no command: " << button;
+}
 
 }  // namespace

@@ -213,21 +213,40 @@ TEST(AccessibleText, EveryControlIsNamedAndEachFieldByItsLabel) {
     }
 }
 
+// Voice control users say what they see: a control's name begins with its
+// caption, and a field is named by the caption of its label; what the
+// control does is in the description.
+TEST(AccessibleText, NamesBeginWithWhatIsOnTheScreen) {
+    std::map<std::string_view, std::u16string_view> labelCaption;
+    for (const shell::Control& row : shell::controls())
+        if (!row.accessible.buddy.empty()) labelCaption[row.accessible.buddy] = row.caption;
+    ASSERT_EQ(labelCaption.size(), 4u);
+    for (const shell::Control& row : shell::controls()) {
+        SCOPED_TRACE(std::string(row.name));
+        const std::u16string_view name = row.accessible.name;
+        EXPECT_TRUE(name.starts_with(row.caption))
+            << utf8(name) << " does not begin with " << utf8(row.caption);
+        if (const auto label = labelCaption.find(row.name); label != labelCaption.end()) {
+            EXPECT_EQ(utf8(name), utf8(label->second)) << "named by its label";
+        }
+    }
+}
+
 TEST(AccessibleText, SaysWhatFieldsHoldAndButtonsCompute) {
     const struct {
         std::string_view control;
         std::u16string_view name, description;
     } cases[] = {
-        {"Skladnik1", u"Liczba 1",
+        {"Skladnik1", u"Liczba1",
          u"Pierwsza liczba; obliczenia na jednej liczbie czytają tylko ją"},
-        {"Skladnik3", u"Liczba 3", u"Trzecia liczba: wysokość trapezu"},
+        {"Skladnik3", u"Liczba3", u"Trzecia liczba: wysokość trapezu"},
         {"Wynik", u"Wynik", u"Wynik ostatniego obliczenia, tylko do odczytu"},
-        {"Button5", u"Terabajty na gigabajty", u"Liczba 1 TB w GB: Liczba 1 × 1024"},
+        {"Button5", u"TB na GB", u"Terabajty na gigabajty: Liczba 1 × 1024"},
         {"Button20", u"Pole trapezu",
          u"Pole trapezu: (Liczba 1 + Liczba 2) × Liczba 3 ÷ 2 (podstawy, wysokość)"},
         {"Button23", u"Oblicz ciężar na Ziemi", u"Ciężar w N: masa Liczba 1 (kg) × 10"},
         {"Button25", u"Oblicz ciężar na księżycu", u"Ciężar w N: masa Liczba 1 (kg) × 10 ÷ 6"},
-        {"SpeedButton9", u"Czy Liczba 1 jest podzielna przez 10", u"Wynik: Tak, Nie albo Błąd"},
+        {"SpeedButton9", u"10", u"Czy Liczba 1 jest podzielna przez 10? Wynik: Tak, Nie albo Błąd"},
         {"Label5", u"Podaj masę (kg)", u""},
     };
     for (const auto& c : cases) {

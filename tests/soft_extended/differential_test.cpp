@@ -5,10 +5,12 @@
 // KALKULATOR_TEST_SEED picks another sample.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "edge_operands.h"
 #include "errors.h"
@@ -243,28 +245,272 @@ Operands forComparison(EdgeOperands& src) {
     return o;
 }
 
+// Operands built on and beside the rounding ties themselves, where random
+// bits land too rarely to tell a correct rounding from one that is off by a
+// remainder unit or a lost sticky bit.
+using Wide = EdgeOperands::Wide;
+constexpr std::uint64_t kTop = EdgeOperands::kTop;
+constexpr int kBias = EdgeOperands::kBias;
+constexpr int kMaxFinite = EdgeOperands::kMaxFinite;
+// The biased exponent of a result's top bit, less the bias and the 63 places
+// down to its last bit: value = significand * 2^(biased - kLastBit).
+constexpr int kLastBit = kBias + 63;
+
+// Where a constructed result lands: subnormal or among the smallest normals,
+// in the last binade or just beyond it (an overflow), or anywhere between.
+int resultExponent(EdgeOperands& src) {
+    switch (src.between(0, 3)) {
+        case 0: return src.between(-66, 2);
+        case 1: return src.between(kMaxFinite - 2, kMaxFinite + 1);
+        default: return src.between(3, kMaxFinite - 3);
+    }
+}
+
+// Biased exponents of two normal operands whose difference (for a quotient)
+// or sum (for a product) is `target`; the second is uniform over what the
+// range allows, which is never empty for the targets used here.
+std::pair<int, int> exponentsFor(EdgeOperands& src, int target, bool quotient) {
+    const int lo = quotient ? std::max(1, 1 - target) : std::max(1, target - kMaxFinite);
+    const int hi =
+        quotient ? std::min(kMaxFinite, kMaxFinite - target) : std::min(kMaxFinite, target - 1);
+    const int eb = src.between(lo, hi);
+    return {quotient ? target + eb : target - eb, eb};
+}
+
+Extended bits(bool negative, int biased, std::uint64_t significand) {
+    return Extended::fromBits(negative, static_cast<std::uint16_t>(biased), significand);
+}
+
+// Quotients a hair from a tie. With B odd, A * 2^s = Q * B + R for a 64-bit Q
+// and a remainder R chosen beside B / 2 (or near 0 or B): the exact quotient
+// Q + R / B lies within a few 1/B of Q + 1/2 (an exact tie is impossible for
+// 64-bit operands), or of Q or Q + 1. In the normal range the 64-bit rounding
+// rests on R alone; where the result is the smallest normal or near the
+// overflow threshold the long division's second word is exactly 2^63 for
+// R = (B + 1) / 2, and only what remains after it says "above the tie".
+Operands quotientBesideTie(EdgeOperands& src) {
+    for (;;) {
+        const std::uint64_t b = src.significand() | kTop | 1;
+        const std::uint64_t half = b / 2;
+        std::uint64_t r;
+        switch (src.between(0, 5)) {
+            case 0: r = static_cast<std::uint64_t>(src.between(0, 2)); break;
+            case 1: r = b - 1 - static_cast<std::uint64_t>(src.between(0, 1)); break;
+            default: r = half + static_cast<std::uint64_t>(src.between(-2, 3)); break;
+        }
+        // Q * B + R = 0 modulo 2^s, and Q has its top bit.
+        const int s = src.chance(50) ? 63 : 64;
+        std::uint64_t q = (0 - r * EdgeOperands::inverseOdd(b)) & (s == 64 ? ~0ull : kTop - 1);
+        if (s == 63) q |= kTop;
+        if (!(q & kTop)) continue;
+        const Wide a = (static_cast<Wide>(q) * b + r) >> s;
+        if (a >> 64 || !(a >> 63)) continue;
+        // a / b = (Q + R / B) * 2^(ea - eb - s), Q's top bit at 2^63.
+        const auto [ea, eb] = exponentsFor(src, resultExponent(src) + s - kLastBit, true);
+        return Operands(bits(src.sign(), ea, static_cast<std::uint64_t>(a)),
+                        bits(src.sign(), eb, b));
+    }
+}
+
+// Quotients on and beside a tie of the subnormal rounding, at every width:
+// a = q * B + r with q odd of w bits, B odd and r in {-1, 0, 1}, scaled so that
+// q's last bit is half the smallest subnormal step (or the step itself, or a
+// quarter of it).
+Operands quotientSubnormalTie(EdgeOperands& src) {
+    const int wq = src.between(1, 63);
+    const int wb = src.between(1, 64 - wq);
+    const std::uint64_t q = src.oddOfWidth(wq) >> (64 - wq);
+    const std::uint64_t b = src.oddOfWidth(wb) >> (64 - wb);
+    std::uint64_t a = q * b;
+    const int r = src.between(-1, 1);
+    if (a > 1 || r >= 0) a += static_cast<std::uint64_t>(r);
+    const int eb = src.between(70, 16000);
+    // a / b = (q + r / B) * 2^lsb; 2^-16445 is the smallest subnormal.
+    const int lsb = -16446 + (src.chance(70) ? 0 : src.between(-1, 1));
+    return Operands(EdgeOperands::scaled(src.sign(), a, eb + lsb),
+                    EdgeOperands::scaled(src.sign(), b, eb));
+}
+
+// Products that drop exactly half a unit in the last place, or that and one
+// bit more or less: A odd, and B from A's inverse so that the bits below the
+// 64 kept are 10...0 plus -1, 0 or 1.
+Operands productBesideHalf(EdgeOperands& src) {
+    for (;;) {
+        const std::uint64_t a = src.significand() | kTop | 1;
+        const auto delta = static_cast<std::uint64_t>(src.between(-1, 1));
+        // A 128-bit product drops its low word, a 127-bit one its low 63 bits.
+        const bool full = src.chance(50);
+        std::uint64_t b = ((full ? kTop : kTop >> 1) + delta) * EdgeOperands::inverseOdd(a);
+        // Setting the top bit adds 2^63 * A: nothing to the low 63 bits.
+        if (full && !(b & kTop)) continue;
+        b |= kTop;
+        if (static_cast<bool>((static_cast<Wide>(a) * b) >> 127) != full) continue;
+        const auto [ea, eb] = exponentsFor(src, resultExponent(src) + kBias - full, false);
+        return Operands(bits(src.sign(), ea, a), bits(src.sign(), eb, b));
+    }
+}
+
+// Products just below a power of two, B = (2^127 - 1) / A - k, whose
+// rounding carries into the next power at times.
+Operands productCarry(EdgeOperands& src) {
+    for (;;) {
+        const std::uint64_t a = src.significand() | kTop;
+        const std::uint64_t b =
+            static_cast<std::uint64_t>(((static_cast<Wide>(1) << 127) - 1) / a) -
+            static_cast<std::uint64_t>(src.between(0, 1));
+        if (!(b & kTop)) continue;
+        const auto [ea, eb] = exponentsFor(src, resultExponent(src) + kBias, false);
+        return Operands(bits(src.sign(), ea, a), bits(src.sign(), eb, b));
+    }
+}
+
+// Exact products of odd numbers of wa and wb bits with their last bit at half
+// the smallest subnormal step (a tie, at every subnormal width) or a place
+// lower (beside one); the operands' low zeros make the rounding drop more
+// than 64 bits of the 128.
+Operands productSubnormalTie(EdgeOperands& src) {
+    const int wa = src.between(1, 64);
+    const int wb = src.between(1, std::min(64, 65 - wa));
+    // value = oddA * oddB * 2^(ea + eb - 2 * kLastBit + (64 - wa) + (64 - wb))
+    const int lsb = -16446 - (src.chance(75) ? 0 : 1);
+    const auto [ea, eb] = exponentsFor(src, lsb + 2 * kLastBit - 128 + wa + wb, false);
+    return Operands(bits(src.sign(), ea, src.oddOfWidth(wa)),
+                    bits(src.sign(), eb, src.oddOfWidth(wb)));
+}
+
+// Square roots a hair from a tie. The root sees the significand shifted by k
+// (64 when the exponent of its last bit is even, 63 when odd) into
+// [2^126, 2^128); for m = r^2 + r + delta the exact root lies about
+// (delta - 1/4) / (2r) from r + 1/2. delta is even, so 1 - 4 delta = (2r + 1)^2
+// has a solution modulo 2^(k + 2) and m keeps its low k bits zero; delta = 0
+// leaves only the significands 2^63 + 1 and 2^64 - 1.
+Operands rootBesideTie(EdgeOperands& src) {
+    for (;;) {
+        const std::int64_t delta =
+            src.chance(25) ? 0 : 2 * static_cast<std::int64_t>(src.between(-1000, 1000));
+        const int k = src.chance(50) ? 64 : 63;
+        const Wide kMask = k == 64 ? ~static_cast<std::uint64_t>(0) : kTop - 1;
+        const Wide d = 1 - 4 * static_cast<Wide>(delta);
+        const Wide s = EdgeOperands::oddSquareRoot(d, k + 2);
+        // r and -1 - r both solve r^2 + r + delta = 0 modulo 2^k.
+        Wide r = ((s - 1) >> 1) & kMask;
+        if (src.chance(50)) r = kMask - r;
+        if (k == 63) r |= kTop;
+        const Wide m = r * r + r + static_cast<Wide>(delta);
+        // m must lie in [2^(63 + k), 2^(64 + k)): one significand's worth.
+        if (r < kTop || (k == 63 && m >> 127) || (k == 64 && !(m >> 127))) continue;
+        if ((m & kMask) != 0) continue;
+        const auto significand = static_cast<std::uint64_t>(m >> k);
+        // The last bit's exponent, biased - kLastBit, even for k = 64.
+        int biased = src.between(1, kMaxFinite - 1);
+        if (((biased - kLastBit) & 1) != (k == 63)) ++biased;
+        return Operands(bits(false, biased, significand));
+    }
+}
+
+// Sums and differences of operands 0-3, 62-66 or 126-130 places apart: the
+// smaller one's bits end just past the larger one's, past its rounding bit,
+// or far below it where only a sticky bit is left.
+Operands sumAtGap(EdgeOperands& src) {
+    static const int kGaps[] = {0, 1, 2, 3, 62, 63, 64, 65, 66, 126, 127, 128, 129, 130};
+    static const std::uint64_t kSmaller[] = {kTop,     kTop | 1,         ~0ull,
+                                             kTop | 3, kTop | kTop >> 1, ~0ull - 1};
+    const int gap = kGaps[src.between(0, 13)];
+    const int biased = src.biasedExponent();
+    const std::uint64_t s = src.chance(50) ? kSmaller[src.between(0, 5)] : src.significand();
+    Operands o(EdgeOperands::make(src.sign(), biased, src.significand()),
+               EdgeOperands::make(src.sign(), biased - gap, s));
+    if (src.chance(50)) std::swap(o.a, o.b);
+    return o;
+}
+
+// Conversions to double at every width of its subnormal range: the top bit
+// at 2^(-1023 - j) for j = -1 (the smallest normal) to 53, the bits below the
+// double's last place on, just below or just above a half, and the bits above
+// them all ones at times, so that rounding up carries into the next binade.
+Operands doubleAtSubnormalWidth(EdgeOperands& src) {
+    const int j = src.between(-1, 53);
+    const int dropped = 12 + j;  // of the 64 bits, those below 2^-1074
+    std::uint64_t s = src.chance(25) ? ~0ull : src.bits() | kTop;
+    if (dropped <= 63)
+        s = src.withHalfTail(s, dropped);
+    else if (dropped == 64)  // half the smallest subnormal, or a little more
+        s = kTop | static_cast<std::uint64_t>(src.between(0, 1));
+    return Operands(EdgeOperands::make(src.sign(), kBias - 1023 - j, s));
+}
+
+// Rounding to an integer at every units position: the top bit at 2^t for
+// t = -2 to 66, the bits below the units on, just below or just above a half,
+// the bits above them all ones at times (a carry into the next power of two).
+Operands integerAtEveryUnit(EdgeOperands& src) {
+    const int t = src.between(-2, 66);
+    const int below = 63 - t;  // significand bits below the units
+    std::uint64_t s = src.chance(25) ? ~0ull : src.bits() | kTop;
+    if (below >= 1 && below <= 63)
+        s = src.withHalfTail(s, below);
+    else if (below == 64)  // a half, or a little more
+        s = kTop | static_cast<std::uint64_t>(src.between(0, 1));
+    return Operands(EdgeOperands::make(src.sign(), kBias + t, s));
+}
+
+// Each kind's random operands beside its constructed ones.
+Operands forAddition(EdgeOperands& src) { return src.chance(30) ? sumAtGap(src) : forSum(src); }
+
+Operands forMultiplication(EdgeOperands& src) {
+    switch (src.between(0, 9)) {
+        case 0:
+        case 1: return productBesideHalf(src);
+        case 2: return productSubnormalTie(src);
+        case 3: return productCarry(src);
+        default: return forProduct(src);
+    }
+}
+
+Operands forDivision(EdgeOperands& src) {
+    switch (src.between(0, 9)) {
+        case 0:
+        case 1:
+        case 2: return quotientBesideTie(src);
+        case 3: return quotientSubnormalTie(src);
+        default: return forProduct(src);
+    }
+}
+
+Operands forSquareRoot(EdgeOperands& src) {
+    return src.chance(30) ? rootBesideTie(src) : forRoot(src);
+}
+
+Operands forConversionToDouble(EdgeOperands& src) {
+    return src.chance(30) ? doubleAtSubnormalWidth(src) : forDouble(src);
+}
+
+Operands forRoundingToInteger(EdgeOperands& src) {
+    return src.chance(30) ? integerAtEveryUnit(src) : forInteger(src);
+}
+
 long double la(const Operands& o) { return toLongDouble(o.a); }
 long double lb(const Operands& o) { return toLongDouble(o.b); }
 
 const Kind kKinds[] = {
-    {"add", forSum, [](const Operands& o) { return soft([&] { return o.a + o.b; }); },
+    {"add", forAddition, [](const Operands& o) { return soft([&] { return o.a + o.b; }); },
      [](const Operands& o) { return finiteOrOverflow(la(o) + lb(o)); }},
-    {"subtract", forSum, [](const Operands& o) { return soft([&] { return o.a - o.b; }); },
+    {"subtract", forAddition, [](const Operands& o) { return soft([&] { return o.a - o.b; }); },
      [](const Operands& o) { return finiteOrOverflow(la(o) - lb(o)); }},
-    {"multiply", forProduct, [](const Operands& o) { return soft([&] { return o.a * o.b; }); },
+    {"multiply", forMultiplication,
+     [](const Operands& o) { return soft([&] { return o.a * o.b; }); },
      [](const Operands& o) { return finiteOrOverflow(la(o) * lb(o)); }},
-    {"divide", forProduct, [](const Operands& o) { return soft([&] { return o.a / o.b; }); },
+    {"divide", forDivision, [](const Operands& o) { return soft([&] { return o.a / o.b; }); },
      [](const Operands& o) {
          if (lb(o) == 0) return failed(la(o) == 0 ? Failure::InvalidOp : Failure::ZeroDivide);
          return finiteOrOverflow(la(o) / lb(o));
      }},
-    {"add unchecked", forSum,
+    {"add unchecked", forAddition,
      [](const Operands& o) { return soft([&] { return addUnchecked(o.a, o.b); }); },
      [](const Operands& o) { return of(la(o) + lb(o)); }},
-    {"multiply unchecked", forProduct,
+    {"multiply unchecked", forMultiplication,
      [](const Operands& o) { return soft([&] { return multiplyUnchecked(o.a, o.b); }); },
      [](const Operands& o) { return of(la(o) * lb(o)); }},
-    {"divide unchecked", forProduct,
+    {"divide unchecked", forDivision,
      [](const Operands& o) {
          if (o.b.significand() == 0) return failed(Failure::ZeroDivide);
          return soft([&] { return divideUnchecked(o.a, o.b); });
@@ -273,17 +519,19 @@ const Kind kKinds[] = {
          if (lb(o) == 0) return failed(Failure::ZeroDivide);
          return of(la(o) / lb(o));
      }},
-    {"square root", forRoot, [](const Operands& o) { return soft([&] { return sqrt(o.a); }); },
+    {"square root", forSquareRoot,
+     [](const Operands& o) { return soft([&] { return sqrt(o.a); }); },
      [](const Operands& o) {
          if (la(o) < 0) return failed(Failure::InvalidOp);
          return of(__builtin_sqrtl(la(o)));
      }},
-    {"to double", forDouble, [](const Operands& o) { return soft([&] { return o.a.toDouble(); }); },
+    {"to double", forConversionToDouble,
+     [](const Operands& o) { return soft([&] { return o.a.toDouble(); }); },
      [](const Operands& o) {
          const double d = static_cast<double>(la(o));
          return std::isinf(d) ? failed(Failure::Overflow) : of(d);
      }},
-    {"round to integer", forInteger,
+    {"round to integer", forRoundingToInteger,
      [](const Operands& o) { return soft([&] { return o.a.roundToInteger(); }); },
      [](const Operands& o) { return of(__builtin_rintl(la(o))); }},
     {"equal", forComparison, [](const Operands& o) { return of(o.a == o.b); },

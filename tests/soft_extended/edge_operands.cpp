@@ -59,6 +59,27 @@ calc::Extended EdgeOperands::make(bool negative, int biased, std::uint64_t s) {
     return calc::Extended::fromBits(negative, 0, shift >= 64 ? 0 : s >> shift);
 }
 
+calc::Extended EdgeOperands::scaled(bool negative, std::uint64_t m, int e) {
+    const int shift = __builtin_clzll(m);
+    return make(negative, e - shift + kBias + 63, m << shift);
+}
+
+std::uint64_t EdgeOperands::inverseOdd(std::uint64_t odd) {
+    // Newton's iteration doubles the correct low bits: 3, 6, 12, 24, 48, 96.
+    std::uint64_t x = odd;
+    for (int i = 0; i < 5; ++i) x *= 2 - odd * x;
+    return x;
+}
+
+EdgeOperands::Wide EdgeOperands::oddSquareRoot(Wide d, int bits) {
+    // s * s = d modulo 2^i holds for i = 3; where it fails modulo 2^(i + 1),
+    // s + 2^(i - 1) holds, since (s + 2^(i - 1))^2 = s^2 + 2^i modulo 2^(i + 1).
+    Wide s = 1;
+    for (int i = 3; i < bits; ++i)
+        if (((s * s - d) >> i) & 1) s += static_cast<Wide>(1) << (i - 1);
+    return s;
+}
+
 calc::Extended EdgeOperands::extended() {
     const bool negative = sign();
     switch (between(0, 19)) {

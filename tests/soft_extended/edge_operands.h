@@ -42,6 +42,8 @@ public:
     // s * 2^(biased - 16383 - 63); biased <= 0 gives the subnormal with the
     // low bits shifted out, above the largest finite exponent is clamped.
     static calc::Extended make(bool negative, int biased, std::uint64_t s);
+    // m * 2^e for a non-zero m, normalised; below the normal range as make().
+    static calc::Extended scaled(bool negative, std::uint64_t m, int e);
     // Any finite extended number, zeros, subnormals and pseudo-denormals
     // included.
     calc::Extended extended();
@@ -49,6 +51,13 @@ public:
     double binary64();
     // A 64-bit integer: random, small, near a power of two, near either end.
     std::int64_t integer();
+
+    // The inverse of an odd number modulo 2^64.
+    static std::uint64_t inverseOdd(std::uint64_t odd);
+    // An odd s with s * s = d modulo 2^bits (3 < bits <= 128), for d = 1
+    // modulo 8.
+    __extension__ typedef unsigned __int128 Wide;
+    static Wide oddSquareRoot(Wide d, int bits);
 
 private:
     std::mt19937_64 rng_;

@@ -12,26 +12,43 @@ namespace testsupport {
 
 #if __LDBL_MANT_DIG__ == 64 && __LDBL_MAX_EXP__ == 16384
 
-inline long double toLongDouble(calc::Extended x) {
-    unsigned char bytes[sizeof(long double)] = {};
-    const std::uint64_t significand = x.significand();
-    const auto top = static_cast<std::uint16_t>((x.signBit() ? 0x8000 : 0) | x.biasedExponent());
-    std::memcpy(bytes, &significand, 8);
-    std::memcpy(bytes + 8, &top, 2);
-    long double v;
-    std::memcpy(&v, bytes, sizeof v);
-    return v;
+// The x87 form holds a long double already. Taking it apart and putting it
+// together again costs a store-forwarding stall each way, more than a short
+// text's whole conversion that the benchmarks time with it.
+template <typename X>
+long double longDoubleOf(X x) {
+    if constexpr (requires { x.value(); }) {
+        return x.value();
+    } else {
+        unsigned char bytes[sizeof(long double)] = {};
+        const std::uint64_t significand = x.significand();
+        const auto top =
+            static_cast<std::uint16_t>((x.signBit() ? 0x8000 : 0) | x.biasedExponent());
+        std::memcpy(bytes, &significand, 8);
+        std::memcpy(bytes + 8, &top, 2);
+        long double v;
+        std::memcpy(&v, bytes, sizeof v);
+        return v;
+    }
 }
 
-inline calc::Extended fromLongDouble(long double v) {
-    unsigned char bytes[sizeof(long double)];
-    std::memcpy(bytes, &v, sizeof v);
-    std::uint64_t significand;
-    std::uint16_t top;
-    std::memcpy(&significand, bytes, 8);
-    std::memcpy(&top, bytes + 8, 2);
-    return calc::Extended::fromBits(top >> 15, top & 0x7FFF, significand);
+template <typename X>
+X extendedOf(long double v) {
+    if constexpr (requires { X::fromLongDouble(v); }) {
+        return X::fromLongDouble(v);
+    } else {
+        unsigned char bytes[sizeof(long double)];
+        std::memcpy(bytes, &v, sizeof v);
+        std::uint64_t significand;
+        std::uint16_t top;
+        std::memcpy(&significand, bytes, 8);
+        std::memcpy(&top, bytes + 8, 2);
+        return X::fromBits(top >> 15, top & 0x7FFF, significand);
+    }
 }
+
+inline long double toLongDouble(calc::Extended x) { return longDoubleOf(x); }
+inline calc::Extended fromLongDouble(long double v) { return extendedOf<calc::Extended>(v); }
 
 #else
 // A wider long double (the 128-bit format of aarch64) holds every extended

@@ -12,7 +12,7 @@ const kLines = Number(process.env.KALKULATOR_WEB_CORPUS_LINES || 40000);
 
 for (const [separator, seed] of [[',', 21], ['.', 22]]) {
   test(`${kLines} corpus lines with separator '${separator}' as the host's core answers them`, async () => {
-    const lines = execFileSync('python3', [join(paths.root, 'tools/gen_corpus.py'), '--seed', String(seed), '--lines', String(kLines), '--sep', separator],
+    const lines = execFileSync('python3', [join(paths.root, 'tools/gen_corpus.py'), '--calc-eval', paths.calcEval, '--seed', String(seed), '--lines', String(kLines), '--sep', separator],
       { encoding: 'utf8', maxBuffer: 1 << 30 }).split('\n').filter((l) => l !== '');
     assert.equal(lines.length, kLines);
     const expected = calcEval(lines, separator).map(([kind, text]) => `${kind}\t${text}`);

@@ -74,6 +74,21 @@ test('errors of Potęga in the modal report', async () => {
   await context.close();
 });
 
+test('Tab and Shift+Tab keep the focus on OK while the report is open', async () => {
+  const { context, page } = await session.open();
+  await page.fill('#Skladnik1', 'x');
+  await page.click('#Button15');
+  await page.waitForSelector('#report[open]');
+  for (const key of ['Tab', 'Tab', 'Tab', 'Shift+Tab', 'Shift+Tab', 'Tab']) {
+    await page.keyboard.press(key);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'report-ok', key);
+  }
+  await page.keyboard.press('Enter');
+  await page.waitForSelector('#report:not([open])', { state: 'attached' });
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'Button15');
+  await context.close();
+});
+
 test('Esc dismisses the report too, with the focus restored', async () => {
   const { context, page } = await session.open();
   await page.fill('#Skladnik1', 'x');

@@ -3,21 +3,33 @@
 // click, speed buttons that never take the focus, the read-only Wynik.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { eventually, recordAnnouncements, useBrowser } from './harness.mjs';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { eventually, paths, recordAnnouncements, useBrowser } from './harness.mjs';
 
 const session = useBrowser();
 const focused = (page) => page.evaluate(() => document.activeElement.id);
 
-const kTabOrder = [
-  'Button1', 'Skladnik1', 'Skladnik2', 'Button2', 'Button3', 'Button4', 'Button5', 'Button6',
-  'Button7', 'Button8', 'Button9', 'Button10', 'Button11', 'Button12', 'Button13', 'Button14',
-  'Button15', 'Button16', 'Skladnik3', 'Button17', 'Button18', 'Button19', 'Button20', 'Button21',
-  'Button22', 'Wynik', 'Button24', 'Button23', 'Button25', 'Button26',
-];
+// The designed keyboard (tests/data/keyboard.tsv), the desktop windows' too:
+// the tab order, and where each arrow key moves the focus from a control.
+function designedKeyboard() {
+  const keyboard = { tabOrder: [], arrows: [] };  // the page passes arrows on from containers too
+  for (const line of readFileSync(join(paths.data, 'keyboard.tsv'), 'utf8').split('\n')) {
+    if (line === '' || line.startsWith('#')) continue;
+    const f = line.split('\t');
+    if (f[0] === 'tab' && f.length === 2) keyboard.tabOrder.push(f[1]);
+    else if ((f[0] === 'arrow' || f[0] === 'container') && f.length === 4 && ['Left', 'Right', 'Up', 'Down'].includes(f[2])) keyboard.arrows.push([f[1], `Arrow${f[2]}`, f[3]]);
+    else throw new Error(`not a line of the keyboard table: ${line}`);
+  }
+  assert.ok(keyboard.tabOrder.length > 0 && keyboard.arrows.length > 0, 'an empty keyboard table');
+  return keyboard;
+}
+const { tabOrder: kTabOrder, arrows: kArrowCases } = designedKeyboard();
 
 test('the focus starts on Sumuj', async () => {
   const { context, page } = await session.open();
   assert.equal(await focused(page), 'Button1');
+  assert.equal(kTabOrder[0], 'Button1');
   await context.close();
 });
 
@@ -37,27 +49,6 @@ test('Tab and Shift+Tab walk the table order and wrap round', async () => {
   assert.deepEqual(backwards, [...kTabOrder].reverse());
   await context.close();
 });
-
-// From a control, the key, where the focus goes: siblings in their focus
-// order, wrapping round, containers included.
-const kArrowCases = [
-  ['Button1', 'ArrowRight', 'Skladnik1'],
-  ['Button1', 'ArrowDown', 'Skladnik1'],
-  ['Button1', 'ArrowLeft', 'GroupBox2'],
-  ['Button1', 'ArrowUp', 'GroupBox2'],
-  ['Button14', 'ArrowRight', 'GroupBox1'],
-  ['GroupBox1', 'ArrowRight', 'Button15'],
-  ['GroupBox1', 'ArrowLeft', 'Button14'],
-  ['Button22', 'ArrowDown', 'Wynik'],
-  ['GroupBox2', 'ArrowRight', 'Button1'],
-  ['Panel1', 'ArrowLeft', 'Wynik'],
-  ['Panel2', 'ArrowDown', 'Panel3'],
-  ['Panel3', 'ArrowDown', 'Panel2'],
-  ['Button24', 'ArrowDown', 'Button23'],
-  ['Button23', 'ArrowRight', 'Button24'],
-  ['Button25', 'ArrowUp', 'Button26'],
-  ['Button26', 'ArrowLeft', 'Button25'],
-];
 
 test('arrow keys move among siblings', async () => {
   const { context, page } = await session.open();

@@ -79,18 +79,67 @@ test('every control at its designed place, size, caption, focus order, colour an
   await context.close();
 });
 
+// Each control's box in the window (CSS pixels at scale 1), from the
+// designed table. A label that fits its caption is given a generous box,
+// so that no probe lands near its text.
+function designedBoxes() {
+  const designed = designedControls();
+  const byName = new Map(designed.map((d) => [d.name, d]));
+  const boxes = new Map([['Form1', { left: 0, top: 0, width: table.window.width, height: table.window.height, parents: [] }]]);
+  for (const d of designed) {
+    let left = Number(d.left), top = Number(d.top);
+    const parents = [d.parent];
+    for (let p = byName.get(d.parent); p; p = byName.get(p.parent)) {
+      left += Number(p.left);
+      top += Number(p.top);
+      parents.push(p.parent);
+    }
+    const fits = d.width === 'fit';
+    boxes.set(d.name, { left, top, width: fits ? 8 * d.caption.length + 8 : Number(d.width), height: fits ? 18 : Number(d.height), parents });
+  }
+  return boxes;
+}
+
+// The point inside `name` (at least `inset` pixels from its edges, and more
+// from its top when its caption sits there) farthest from every control in
+// front of it: its children, and any other control but those it lies in.
+// Derived so, a control added to the table never covers the probe.
+function freePoint(boxes, name, { inset = 2, captionTop = 0 } = {}) {
+  const box = boxes.get(name);
+  const obstacles = [...boxes].filter(([other, b]) => other !== name && !box.parents.includes(other) && other !== 'Form1').map(([, b]) => b);
+  let best = null;
+  for (let y = box.top + inset + captionTop; y < box.top + box.height - inset; y += 2) {
+    for (let x = box.left + inset; x < box.left + box.width - inset; x += 2) {
+      let room = Math.min(x - box.left - inset, box.left + box.width - inset - x, y - box.top - inset - captionTop, box.top + box.height - inset - y);
+      for (const o of obstacles) {
+        const dx = Math.max(o.left - x, 0, x - (o.left + o.width));
+        const dy = Math.max(o.top - y, 0, y - (o.top + o.height));
+        room = Math.min(room, Math.max(dx, dy));
+      }
+      if (!best || room > best.room) best = { x, y, room };
+    }
+  }
+  assert.ok(best && best.room >= 3, `no free point in ${name}`);
+  return [best.x, best.y];
+}
+
 // Points of the window (CSS pixels) and the colour each must show.
-const kColours = [
-  ['window background', 250, 300, '#3a6ea5'],
-  ['Opcje, an empty blue box', 590, 280, '#0000ff'],
-  ['face of Panel1', 308, 200, '#d4d0c8'],
-  ['Panel1 raised bevel, top', 400, 144, '#ffffff'],
-  ['Panel1 raised bevel, bottom', 400, 416, '#808080'],
-  ['Wynik', 400, 125, '#a6caf0'],
-  ['Liczba 1 field', 600, 18, '#c0c0c0'],
-  ['face of Podzielność', 240, 250, '#d4d0c8'],
-  ['face of Pomnóż', 20, 44, '#d4d0c8'],
-];
+function colourProbes() {
+  const boxes = designedBoxes();
+  const b = (name) => boxes.get(name);
+  const panel1 = b('Panel1');
+  return [
+    ['window background', ...freePoint(boxes, 'Form1'), '#3a6ea5'],
+    ['Opcje, an empty blue box', ...freePoint(boxes, 'GroupBox1', { inset: 6, captionTop: 14 }), '#0000ff'],
+    ['face of Panel1', ...freePoint(boxes, 'Panel1'), '#d4d0c8'],
+    ['Panel1 raised bevel, top', panel1.left + Math.floor(panel1.width / 2), panel1.top, '#ffffff'],
+    ['Panel1 raised bevel, bottom', panel1.left + Math.floor(panel1.width / 2), panel1.top + panel1.height - 1, '#808080'],
+    ['Wynik', ...freePoint(boxes, 'Wynik', { inset: 4 }), '#a6caf0'],
+    ['Liczba 1 field', ...freePoint(boxes, 'Skladnik1', { inset: 4 }), '#c0c0c0'],
+    ['face of Podzielność', ...freePoint(boxes, 'GroupBox2', { inset: 6, captionTop: 14 }), '#d4d0c8'],
+    ['face of Pomnóż', b('Button2').left + 12, b('Button2').top + 4, '#d4d0c8'],
+  ];
+}
 
 async function pixelsOf(browser, png, points) {
   const page = await browser.newPage();
@@ -114,6 +163,7 @@ for (const scale of [1, 1.5, 2]) {
   test(`colours and bevels at scale ${scale}`, async () => {
     const { context, page } = await session.open({ deviceScaleFactor: scale });
     const png = await page.locator('#Form1').screenshot();
+    const kColours = colourProbes();
     const points = kColours.map(([, x, y]) => [Math.floor((x + 0.5) * scale), Math.floor((y + 0.5) * scale)]);
     const seen = await pixelsOf(session.browser, png, points);
     assert.deepEqual(kColours.map(([what], i) => `${what}: ${seen[i]}`), kColours.map(([what, , , c]) => `${what}: ${c}`));

@@ -1,4 +1,6 @@
 // Form1 against its designed control table (tests/data/form1_controls.tsv).
+#include "control_table.h"
+
 #include <QFile>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -63,7 +65,12 @@ using ControlTable = WindowTest;
 
 TEST_F(ControlTable, EveryControlHasItsDesignedNameClassParentGeometryCaptionAndColour) {
     const std::vector<Row> rows = designedControls();
-    ASSERT_EQ(rows.size(), 52u);
+    // The same controls in the same (creation) order as the shell's table.
+    QStringList designed, built;
+    for (const Row& row : rows) designed << row.name;
+    for (const shell::Control& c : shell::controls())
+        built << QString::fromLatin1(c.name.data(), qsizetype(c.name.size()));
+    ASSERT_EQ(designed, built);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name.toStdString());
         const QList<QWidget*> found = form->findChildren<QWidget*>(row.name);

@@ -1,6 +1,8 @@
 // Each button's click reaches the handler of its name, and each handler runs
 // the command bound to its button's row of the control table.
 #include <QAbstractButton>
+#include <set>
+#include <string_view>
 #include <vector>
 
 #include "control_table.h"
@@ -46,34 +48,21 @@ TEST_F(Handlers, EveryButtonsClickRunsTheCommandOfItsRow) {
     }
 }
 
+// The handlers as the window binds them, read from its own list: a handler
+// added there is checked here too.
 TEST_F(Handlers, EachHandlerRunsTheCommandOfItsName) {
-    const std::pair<std::string_view, void (TForm1::*)()> handlers[] = {
-        {"Button1", &TForm1::Button1Click},           {"Button2", &TForm1::Button2Click},
-        {"Button3", &TForm1::Button3Click},           {"Button4", &TForm1::Button4Click},
-        {"Button5", &TForm1::Button5Click},           {"Button6", &TForm1::Button6Click},
-        {"Button7", &TForm1::Button7Click},           {"Button8", &TForm1::Button8Click},
-        {"Button9", &TForm1::Button9Click},           {"Button10", &TForm1::Button10Click},
-        {"Button11", &TForm1::Button11Click},         {"Button12", &TForm1::Button12Click},
-        {"Button13", &TForm1::Button13Click},         {"Button14", &TForm1::Button14Click},
-        {"Button15", &TForm1::Button15Click},         {"Button16", &TForm1::Button16Click},
-        {"Button17", &TForm1::Button17Click},         {"Button18", &TForm1::Button18Click},
-        {"Button19", &TForm1::Button19Click},         {"Button20", &TForm1::Button20Click},
-        {"Button21", &TForm1::Button21Click},         {"Button22", &TForm1::Button22Click},
-        {"Button23", &TForm1::Button23Click},         {"Button24", &TForm1::Button24Click},
-        {"Button25", &TForm1::Button25Click},         {"Button26", &TForm1::Button26Click},
-        {"SpeedButton1", &TForm1::SpeedButton1Click}, {"SpeedButton2", &TForm1::SpeedButton2Click},
-        {"SpeedButton3", &TForm1::SpeedButton3Click}, {"SpeedButton4", &TForm1::SpeedButton4Click},
-        {"SpeedButton5", &TForm1::SpeedButton5Click}, {"SpeedButton6", &TForm1::SpeedButton6Click},
-        {"SpeedButton7", &TForm1::SpeedButton7Click}, {"SpeedButton8", &TForm1::SpeedButton8Click},
-        {"SpeedButton9", &TForm1::SpeedButton9Click},
-    };
-    for (const auto& [button, handler] : handlers) {
+    std::set<std::string_view> named;
+    for (const auto& [button, handler] : TForm1::namedHandlers()) {
         SCOPED_TRACE(std::string(button));
+        named.insert(button);
         form->ran.clear();
         (form.get()->*handler)();
         ASSERT_EQ(form->ran.size(), 1u);
         EXPECT_EQ(form->ran.front()->button, button);
     }
+    std::set<std::string_view> commands;
+    for (const calc::Command& c : calc::kCommands) commands.insert(c.button);
+    EXPECT_EQ(named, commands) << "one handler for each command";
 }
 
 }  // namespace

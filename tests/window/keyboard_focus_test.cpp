@@ -1,31 +1,70 @@
 // Focus and keyboard: the focus order, keys that click, arrows, speed buttons,
 // the read-only result field.
 #include <QClipboard>
+#include <QFile>
 #include <QGroupBox>
+#include <QTextStream>
+#include <map>
+#include <vector>
 
 #include "window_fixture.h"
 
 namespace kalkulator::testing {
 namespace {
 
-const QStringList kTabOrder = {
-    QStringLiteral("Button1"),   QStringLiteral("Skladnik1"), QStringLiteral("Skladnik2"),
-    QStringLiteral("Button2"),   QStringLiteral("Button3"),   QStringLiteral("Button4"),
-    QStringLiteral("Button5"),   QStringLiteral("Button6"),   QStringLiteral("Button7"),
-    QStringLiteral("Button8"),   QStringLiteral("Button9"),   QStringLiteral("Button10"),
-    QStringLiteral("Button11"),  QStringLiteral("Button12"),  QStringLiteral("Button13"),
-    QStringLiteral("Button14"),  QStringLiteral("Button15"),  QStringLiteral("Button16"),
-    QStringLiteral("Skladnik3"), QStringLiteral("Button17"),  QStringLiteral("Button18"),
-    QStringLiteral("Button19"),  QStringLiteral("Button20"),  QStringLiteral("Button21"),
-    QStringLiteral("Button22"),  QStringLiteral("Wynik"),     QStringLiteral("Button24"),
-    QStringLiteral("Button23"),  QStringLiteral("Button25"),  QStringLiteral("Button26"),
+// The designed keyboard (tests/data/keyboard.tsv): the tab order, and where
+// each arrow key moves the focus from a control.
+struct Arrow {
+    QString from;
+    Qt::Key key;
+    QString to;
 };
+struct Keyboard {
+    QStringList tabOrder;
+    std::vector<Arrow> arrows;      // from push buttons
+    std::vector<Arrow> containers;  // from group boxes and panels
+};
+
+const Keyboard& designedKeyboard() {
+    static const Keyboard keyboard = [] {
+        Keyboard k;
+        QFile file(QStringLiteral(KALKULATOR_KEYBOARD_TSV));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << KALKULATOR_KEYBOARD_TSV;
+        const std::map<QString, Qt::Key> keys = {{QStringLiteral("Left"), Qt::Key_Left},
+                                                 {QStringLiteral("Right"), Qt::Key_Right},
+                                                 {QStringLiteral("Up"), Qt::Key_Up},
+                                                 {QStringLiteral("Down"), Qt::Key_Down}};
+        QTextStream in(&file);
+        while (!in.atEnd()) {
+            const QString line = in.readLine();
+            if (line.isEmpty() || line.startsWith(u'#')) continue;
+            const QStringList f = line.split(u'\t');
+            if (f[0] == u"tab" && f.size() == 2) {
+                k.tabOrder << f[1];
+            } else if ((f[0] == u"arrow" || f[0] == u"container") && f.size() == 4 &&
+                       keys.contains(f[2])) {
+                (f[0] == u"arrow" ? k.arrows : k.containers).push_back({f[1], keys.at(f[2]), f[3]});
+            } else {
+                ADD_FAILURE() << "not a line of the keyboard table: " << line.toStdString();
+            }
+        }
+        EXPECT_FALSE(k.tabOrder.isEmpty());
+        EXPECT_FALSE(k.arrows.empty());
+        return k;
+    }();
+    return keyboard;
+}
 
 using Focus = WindowTest;
 
-TEST_F(Focus, StartsOnSumuj) { EXPECT_EQ(focusName(), QStringLiteral("Button1")); }
+TEST_F(Focus, StartsOnSumuj) {
+    EXPECT_EQ(focusName(), QStringLiteral("Button1"));
+    EXPECT_EQ(designedKeyboard().tabOrder.value(0), QStringLiteral("Button1"));
+}
 
 TEST_F(Focus, TabWalksTheWholeWindowInOrderAndWraps) {
+    const QStringList& kTabOrder = designedKeyboard().tabOrder;
+    ASSERT_FALSE(kTabOrder.isEmpty());
     for (qsizetype i = 1; i <= kTabOrder.size(); ++i) {
         key(Qt::Key_Tab);
         EXPECT_EQ(focusName(), kTabOrder[i % kTabOrder.size()]) << "after " << i << " tabs";
@@ -33,6 +72,8 @@ TEST_F(Focus, TabWalksTheWholeWindowInOrderAndWraps) {
 }
 
 TEST_F(Focus, ShiftTabWalksBackwardsAndWraps) {
+    const QStringList& kTabOrder = designedKeyboard().tabOrder;
+    ASSERT_FALSE(kTabOrder.isEmpty());
     for (qsizetype i = 1; i <= kTabOrder.size(); ++i) {
         key(Qt::Key_Backtab, Qt::ShiftModifier);
         EXPECT_EQ(focusName(), kTabOrder[(kTabOrder.size() - i) % kTabOrder.size()])
@@ -95,29 +136,17 @@ TEST_F(Focus, EnterAndEscapeInAnEditFieldClickNothing) {
     }
 }
 
-TEST_F(Focus, ArrowsOnAPushButtonMoveAmongItsSiblingsWrappingAndReachContainers) {
-    struct Case {
-        const char* from;
-        Qt::Key key;
-        const char* to;
-    };
-    const Case cases[] = {
-        {"Button1", Qt::Key_Right, "Skladnik1"},  {"Button1", Qt::Key_Down, "Skladnik1"},
-        {"Button1", Qt::Key_Left, "GroupBox2"},  // wraps to the last sibling
-        {"Button1", Qt::Key_Up, "GroupBox2"},     {"Button14", Qt::Key_Right, "GroupBox1"},
-        {"GroupBox1", Qt::Key_Right, "Button15"}, {"Button22", Qt::Key_Down, "Wynik"},
-        {"Wynik", Qt::Key_Tab, "Button24"},       {"Button24", Qt::Key_Down, "Button23"},
-        {"Button23", Qt::Key_Down, "Button24"},  // wraps inside its panel
-        {"Button23", Qt::Key_Up, "Button24"},     {"Button26", Qt::Key_Right, "Button25"},
-        {"Button25", Qt::Key_Left, "Button26"},   {"Button3", Qt::Key_Up, "Button2"},
-        {"Button2", Qt::Key_Left, "Skladnik2"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
-        control(QString::fromLatin1(c.from))->setFocus();
-        ASSERT_EQ(focusName(), QString::fromLatin1(c.from));
-        key(c.key);
-        EXPECT_EQ(focusName(), QString::fromLatin1(c.to));
+TEST_F(Focus, ArrowsMoveAmongTheSiblingsWrappingAndReachContainers) {
+    std::vector<Arrow> arrows = designedKeyboard().arrows;
+    // A container holding the focus passes the arrows on in the same way.
+    const std::vector<Arrow>& containers = designedKeyboard().containers;
+    arrows.insert(arrows.end(), containers.begin(), containers.end());
+    for (const Arrow& a : arrows) {
+        SCOPED_TRACE((a.from + u' ' + QKeySequence(a.key).toString() + u' ' + a.to).toStdString());
+        control(a.from)->setFocus();
+        ASSERT_EQ(focusName(), a.from);
+        key(a.key);
+        EXPECT_EQ(focusName(), a.to);
     }
     EXPECT_EQ(wynik(), QString()) << "arrows click nothing";
 }

@@ -67,9 +67,11 @@ std::wstring classOf(HWND window) {
 
 }  // namespace
 
-BoxWatcher::BoxWatcher(DWORD windowThread, std::vector<HWND> watched, Action action)
+BoxWatcher::BoxWatcher(DWORD windowThread, std::vector<HWND> watched,
+                       std::function<void()> whileOpen, Action action)
     : thread_(windowThread),
       watched_(std::move(watched)),
+      whileOpen_(std::move(whileOpen)),
       action_(action),
       worker_([this] { watch(); }) {}
 
@@ -107,6 +109,7 @@ void BoxWatcher::watch() {
             }
         }
         for (HWND w : watched_) box_.enabledWhileOpen.push_back(IsWindowEnabled(w));
+        if (whileOpen_) whileOpen_();
         GetWindowRect(box, &box_.frame);
         if (HWND ok = GetDlgItem(box, IDOK)) GetWindowRect(ok, &box_.okButton);
         MONITORINFO monitor{};

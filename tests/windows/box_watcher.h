@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,13 +27,15 @@ struct SeenBox {
 };
 
 // Watches, from a thread of its own, for a message box of the window
-// thread; reads it, then answers OK and waits for it to go.
+// thread; reads it, runs `whileOpen` on that thread (as another program
+// would act on the windows while the box is up), then answers OK and waits
+// for it to go.
 class BoxWatcher {
 public:
-    // kCopy: types Ctrl+C into the box before answering it.
+    // kCopy: types Ctrl+C into the box before answering it (after whileOpen).
     enum Action { kAnswer, kCopy };
     explicit BoxWatcher(DWORD windowThread, std::vector<HWND> watched = {},
-                        Action action = kAnswer);
+                        std::function<void()> whileOpen = {}, Action action = kAnswer);
     ~BoxWatcher();
     BoxWatcher(const BoxWatcher&) = delete;
     BoxWatcher& operator=(const BoxWatcher&) = delete;
@@ -48,6 +51,7 @@ private:
 
     DWORD thread_;
     std::vector<HWND> watched_;
+    std::function<void()> whileOpen_;
     Action action_;
     SeenBox box_;
     std::atomic<bool> finished_{false};

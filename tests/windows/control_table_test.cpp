@@ -136,7 +136,11 @@ using ControlTable = WindowTest;
 
 TEST_F(ControlTable, EveryControlHasItsDesignedClassParentPlaceSizeCaptionAndFocusStop) {
     const std::vector<Row> rows = designedControls();
-    ASSERT_EQ(rows.size(), 52u);
+    // The same controls in the same (creation) order as the shell's table.
+    std::vector<std::string> designed, built;
+    for (const Row& row : rows) designed.push_back(row.name);
+    for (const shell::Control& c : shell::controls()) built.emplace_back(c.name);
+    ASSERT_EQ(designed, built);
     const UINT dpi = form->dpi();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

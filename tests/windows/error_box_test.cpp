@@ -155,7 +155,7 @@ TEST_F(ErrorBox, AHugeReportIsShownCutOnTheScreenAndCopiedWhole) {
         const std::u16string report = expected.text + u".";
         setText("Wynik", u"7");
         watcher = std::make_unique<BoxWatcher>(GetCurrentThreadId(), std::vector<HWND>{},
-                                               BoxWatcher::kCopy);
+                                               std::function<void()>{}, BoxWatcher::kCopy);
         pressAt("Button15", {5, 5});
         release();
         ASSERT_TRUE(pumpUntil([&] { return watcher->finished(); }));

@@ -2,6 +2,10 @@
 // Tab and Shift+Tab walk the whole window in its order, the arrows move
 // among a push button's siblings, Space and plain Enter click the focused
 // push button, Enter in a field and Esc click nothing.
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "window_fixture.h"
@@ -9,19 +13,63 @@
 namespace kalkulator::win::testing {
 namespace {
 
-const std::vector<std::string> kTabOrder = {
-    "Button1",   "Skladnik1", "Skladnik2", "Button2",  "Button3",  "Button4",
-    "Button5",   "Button6",   "Button7",   "Button8",  "Button9",  "Button10",
-    "Button11",  "Button12",  "Button13",  "Button14", "Button15", "Button16",
-    "Skladnik3", "Button17",  "Button18",  "Button19", "Button20", "Button21",
-    "Button22",  "Wynik",     "Button24",  "Button23", "Button25", "Button26",
+// The designed keyboard (tests/data/keyboard.tsv): the tab order, and where
+// each arrow key moves the focus from a control.
+struct Arrow {
+    std::string from;
+    WORD key;
+    std::string keyName;
+    std::string to;
 };
+struct Design {
+    std::vector<std::string> tabOrder;
+    std::vector<Arrow> arrows;      // from push buttons
+    std::vector<Arrow> containers;  // from group boxes and panels
+};
+
+const Design& designedKeyboard() {
+    static const Design design = [] {
+        Design d;
+        // Wine sees the Unix file system as drive Z:.
+        const std::string path = KALKULATOR_KEYBOARD_TSV;
+        std::ifstream file(path.starts_with('/') ? "Z:" + path : path);
+        EXPECT_TRUE(file.is_open()) << path;
+        const std::map<std::string, WORD> keys = {
+            {"Left", VK_LEFT}, {"Right", VK_RIGHT}, {"Up", VK_UP}, {"Down", VK_DOWN}};
+        for (std::string line; std::getline(file, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (line.empty() || line.starts_with('#')) continue;
+            std::vector<std::string> f;
+            std::stringstream fields(line);
+            for (std::string field; std::getline(fields, field, '\t');) f.push_back(field);
+            if (f.size() == 2 && f[0] == "tab") {
+                d.tabOrder.push_back(f[1]);
+            } else if (f.size() == 4 && (f[0] == "arrow" || f[0] == "container") &&
+                       keys.contains(f[2])) {
+                (f[0] == "arrow" ? d.arrows : d.containers)
+                    .push_back({f[1], keys.at(f[2]), f[2], f[3]});
+            } else {
+                ADD_FAILURE() << "not a line of the keyboard table: " << line;
+            }
+        }
+        EXPECT_FALSE(d.tabOrder.empty());
+        EXPECT_FALSE(d.arrows.empty());
+        return d;
+    }();
+    return design;
+}
 
 using Keyboard = WindowTest;
 
-TEST_F(Keyboard, FocusStartsOnSumuj) { EXPECT_EQ(focusName(), "Button1"); }
+TEST_F(Keyboard, FocusStartsOnSumuj) {
+    EXPECT_EQ(focusName(), "Button1");
+    ASSERT_FALSE(designedKeyboard().tabOrder.empty());
+    EXPECT_EQ(designedKeyboard().tabOrder.front(), "Button1");
+}
 
 TEST_F(Keyboard, TabWalksTheWholeWindowInItsOrderAndWrapsRound) {
+    const std::vector<std::string>& kTabOrder = designedKeyboard().tabOrder;
+    ASSERT_FALSE(kTabOrder.empty());
     std::vector<std::string> seen{focusName()};
     for (std::size_t i = 0; i < kTabOrder.size(); ++i) {
         key(VK_TAB);
@@ -33,6 +81,8 @@ TEST_F(Keyboard, TabWalksTheWholeWindowInItsOrderAndWrapsRound) {
 }
 
 TEST_F(Keyboard, ShiftTabWalksItBackwards) {
+    const std::vector<std::string>& kTabOrder = designedKeyboard().tabOrder;
+    ASSERT_FALSE(kTabOrder.empty());
     std::vector<std::string> seen;
     for (std::size_t i = 0; i < kTabOrder.size(); ++i) {
         key(VK_TAB, kShift);
@@ -42,30 +92,28 @@ TEST_F(Keyboard, ShiftTabWalksItBackwards) {
     EXPECT_EQ(seen, expected);
 }
 
-struct ArrowCase {
-    const char* from;
-    WORD key;
-    const char* to;
-};
-
 // Among the children of the same parent in their focus order, wrapping round;
 // group boxes and panels count, being able to hold the focus.
-constexpr ArrowCase kArrows[] = {
-    {"Button1", VK_RIGHT, "Skladnik1"}, {"Button1", VK_DOWN, "Skladnik1"},
-    {"Button1", VK_LEFT, "GroupBox2"},  {"Button1", VK_UP, "GroupBox2"},
-    {"Button14", VK_DOWN, "GroupBox1"}, {"Button16", VK_RIGHT, "Skladnik3"},
-    {"Button22", VK_DOWN, "Wynik"},     {"Button2", VK_UP, "Skladnik2"},
-    {"Button24", VK_DOWN, "Button23"},  {"Button23", VK_RIGHT, "Button24"},
-    {"Button23", VK_UP, "Button24"},    {"Button25", VK_LEFT, "Button26"},
-    {"Button26", VK_DOWN, "Button25"},
-};
+TEST_F(Keyboard, ArrowsMoveAmongTheSiblings) {
+    for (const Arrow& a : designedKeyboard().arrows) {
+        SCOPED_TRACE(a.from + " " + a.keyName + " " + a.to);
+        focus(a.from);
+        ASSERT_EQ(focusName(), a.from);
+        key(a.key);
+        EXPECT_EQ(focusName(), a.to);
+    }
+}
 
-TEST_F(Keyboard, ArrowsMoveAmongAPushButtonsSiblings) {
-    for (const ArrowCase& c : kArrows) {
-        SCOPED_TRACE(std::string(c.from) + " key " + std::to_string(c.key));
-        focus(c.from);
-        key(c.key);
-        EXPECT_EQ(focusName(), c.to);
+// Arrows move the focus on from a push button only: a group box or panel
+// that holds the focus keeps it (the Qt window and the page move it on).
+TEST_F(Keyboard, ArrowsLeaveTheFocusOnAContainer) {
+    ASSERT_FALSE(designedKeyboard().containers.empty());
+    for (const Arrow& a : designedKeyboard().containers) {
+        SCOPED_TRACE(a.from + " " + a.keyName);
+        focus(a.from);
+        ASSERT_EQ(focusName(), a.from);
+        key(a.key);
+        EXPECT_EQ(focusName(), a.from);
     }
 }
 

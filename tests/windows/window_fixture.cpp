@@ -9,6 +9,7 @@
 #include "command_table.h"
 #include "control_builder.h"
 #include "errors.h"
+#include "field_guard.h"
 #include "keyboard_rules.h"
 #include "run_command.h"
 #include "utf16.h"
@@ -144,6 +145,7 @@ void WindowTest::recreate(Form1Settings settings) {
     HWND window = form->handle();
     ShowWindow(window, SW_SHOWNORMAL);
     UpdateWindow(window);
+    form->annotate();
     SetForegroundWindow(window);
     ASSERT_TRUE(pumpUntil([&] { return GetForegroundWindow() == window && GetFocus() != nullptr; }))
         << "Form1 did not become the active window";
@@ -164,7 +166,11 @@ HWND WindowTest::control(std::string_view name) const {
 std::u16string WindowTest::text(std::string_view name) const { return windowText(control(name)); }
 
 void WindowTest::setText(std::string_view name, std::u16string_view text) const {
-    SetWindowTextW(control(name), wide(text).c_str());
+    // Wynik takes text only the way the commands write it.
+    if (name == "Wynik")
+        writeResult(control(name), text);
+    else
+        SetWindowTextW(control(name), wide(text).c_str());
 }
 
 void WindowTest::setOperands(std::u16string_view a, std::u16string_view b,

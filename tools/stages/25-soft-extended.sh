@@ -5,10 +5,9 @@
 # The tests labelled long (the power loop 2^31 times, the ten-million run of
 # the differential test) stay out, as in the sanitizer stage.
 set -euo pipefail
-for compiler in g++ clang++-14; do
-  dir="$BUILD-soft-${compiler%%+*}"
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER="$compiler" \
-    -DKALKULATOR_SOFT_EXTENDED=ON -DKALKULATOR_WINDOW=OFF
+for compiler in gcc clang; do
+  dir="$BUILD-soft-${compiler/gcc/g}"
+  cmake --preset "soft-$compiler" -B "$dir"
   cmake --build "$dir" -j"$JOBS"
   # The differential test is only built with the software number.
   [ -x "$dir/tests/soft_extended/soft_extended_tests" ]

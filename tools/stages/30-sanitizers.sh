@@ -4,10 +4,10 @@
 # the few frames inside Qt whose leaks are not ours, each with its reason.
 set -euo pipefail
 dir="$BUILD-asan"
-# Line tables (inlined frames included) are all a report's stack needs; the
-# full debug information of the Qt and GoogleTest headers nearly doubled the
-# compile time of the window tests.
-cmake --preset asan -B "$dir" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
+# The preset keeps line tables (inlined frames included), all a report's
+# stack needs; the full debug information of the Qt and GoogleTest headers
+# nearly doubled the compile time of the window tests.
+cmake --preset asan -B "$dir"
 cmake --build "$dir" -j"$JOBS"
 export QT_QPA_PLATFORM=offscreen
 asan=detect_leaks=1:abort_on_error=1:strict_string_checks=1

@@ -95,10 +95,10 @@ cleanup_tree
 
 echo "--- apt-get install ${deb##*/}"
 # Leave the machine without the package whatever happens from here on.
-# As root or through sudo (as_root of tools/deps.sh); another apt or dpkg may
-# hold the lock for a while on a shared machine.
+# As root or through sudo, waiting for the lock another apt or dpkg may hold
+# for a while on a shared machine (apt_get of tools/deps.sh).
 apt() {
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get -y -qq -o DPkg::Lock::Timeout=600 "$@" </dev/null
+  apt_get -y -qq "$@" </dev/null
 }
 remove_package() {
   echo "--- apt-get remove kalkulator"

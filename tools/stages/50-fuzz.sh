@@ -7,8 +7,7 @@ set -euo pipefail
 dir="$BUILD-fuzz"
 seconds="${FUZZ_SECONDS:-15}"
 targets=(text_to_real text_to_integer result_text command)
-cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
-  -DKALKULATOR_FUZZ=ON -DKALKULATOR_WINDOW=OFF
+cmake --preset fuzz -B "$dir"
 cmake --build "$dir" -j"$JOBS" --target "${targets[@]/#/fuzz_}"
 mkdir -p "$dir/artifacts"
 # Each target runs on one core for its whole time: as many side by side as

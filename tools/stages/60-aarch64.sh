@@ -16,7 +16,9 @@ grep -q '^KALKULATOR_HAS_X87_LONG_DOUBLE:INTERNAL=$' "$dir/CMakeCache.txt" ||
   { echo "60-aarch64: the cross build did not find the target's long double to be another format" >&2; exit 1; }
 ctest --test-dir "$dir" --output-on-failure -j"$JOBS" -LE long --no-tests=error
 
-# The reference: the release build's calc-eval on the x87 unit.
+# The reference: the release build's calc-eval on the x87 unit, its answers
+# kept for the other ports of the run.
+export CORPUS_CACHE="${CORPUS_CACHE:-$BUILD/corpus-cache}"
 bash tools/hardware-reference.sh "$BUILD"
 bash tools/corpus-check.sh "$BUILD/tools/calc-eval" qemu-aarch64 -L /usr/aarch64-linux-gnu \
   "$dir/tools/calc-eval"

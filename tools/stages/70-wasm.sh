@@ -17,6 +17,8 @@ cmake --build "$dir" -j"$JOBS"
 node=(node --no-experimental-fetch)
 bash tests/core/golden_eval.sh tests/data "${node[@]}" "$dir/tools/calc-eval.js"
 
-# The reference: the release build's calc-eval on the x87 unit.
+# The reference: the release build's calc-eval on the x87 unit, and the
+# answers the earlier ports kept.
+export CORPUS_CACHE="${CORPUS_CACHE:-$BUILD/corpus-cache}"
 bash tools/hardware-reference.sh "$BUILD"
 bash tools/corpus-check.sh "$BUILD/tools/calc-eval" "${node[@]}" "$dir/tools/calc-eval.js"

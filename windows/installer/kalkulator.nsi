@@ -23,15 +23,50 @@ BrandingText "Kalkulator ${VERSION}"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
-!define MUI_FINISHPAGE_RUN "$INSTDIR\Kalkulator.exe"
 
+; NSIS's Polish texts put the bare name where Polish declines it ("Przed
+; instalacją Kalkulator"); every text that names the program says
+; "program Kalkulator" in its case.
+!define SETUP_CAPTION "Instalator programu Kalkulator"
+!define UNINSTALL_CAPTION "Deinstalator programu Kalkulator"
+Caption "${SETUP_CAPTION}"
+UninstallCaption "${UNINSTALL_CAPTION}"
+; Modern UI gives every page the subcaption " ", which NSIS appends to the
+; window's caption; each page puts the caption back as it is.
+Function keepCaption
+  SendMessage $HWNDPARENT ${WM_SETTEXT} 0 "STR:${SETUP_CAPTION}"
+FunctionEnd
+Function un.keepCaption
+  SendMessage $HWNDPARENT ${WM_SETTEXT} 0 "STR:${UNINSTALL_CAPTION}"
+FunctionEnd
+
+!define MUI_PAGE_HEADER_SUBTEXT "Przed instalacją programu Kalkulator zapoznaj się z warunkami licencji."
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "Jeżeli akceptujesz warunki umowy, kliknij przycisk „Zgadzam się”, aby kontynuować. Musisz zaakceptować warunki umowy, aby zainstalować program Kalkulator."
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW keepCaption
 !insertmacro MUI_PAGE_LICENSE "${LICENSE}"
+!define MUI_PAGE_HEADER_SUBTEXT "Wybierz folder, w którym chcesz zainstalować program Kalkulator."
+!define MUI_DIRECTORYPAGE_TEXT_TOP "Instalator zainstaluje program Kalkulator w podanym poniżej folderze docelowym (możesz także kliknąć przycisk „Przeglądaj...” i wybrać inny folder). $_CLICK"
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW keepCaption
 !insertmacro MUI_PAGE_DIRECTORY
+!define MUI_PAGE_HEADER_SUBTEXT "Proszę czekać, trwa instalacja programu Kalkulator."
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW keepCaption
 !insertmacro MUI_PAGE_INSTFILES
+!define MUI_FINISHPAGE_TITLE "Kończenie pracy kreatora instalacji programu Kalkulator"
+!define MUI_FINISHPAGE_TEXT "Program Kalkulator został zainstalowany na tym komputerze.$\r$\n$\r$\nKliknij przycisk „Zakończ”, aby zamknąć instalator."
+!define MUI_FINISHPAGE_RUN "$INSTDIR\Kalkulator.exe"
+!define MUI_FINISHPAGE_RUN_TEXT "&Uruchom program Kalkulator"
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW keepCaption
 !insertmacro MUI_PAGE_FINISH
+!define MUI_PAGE_HEADER_TEXT "Odinstalowanie programu Kalkulator"
+!define MUI_PAGE_HEADER_SUBTEXT "Usuń program Kalkulator z tego komputera."
+!define MUI_UNCONFIRMPAGE_TEXT_TOP "Program Kalkulator zostanie usunięty z następującego folderu. $_CLICK"
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW un.keepCaption
 !insertmacro MUI_UNPAGE_CONFIRM
+!define MUI_PAGE_HEADER_SUBTEXT "Proszę czekać, trwa deinstalacja programu Kalkulator."
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW un.keepCaption
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Polish"
+LangString ^DirBrowseText ${LANG_POLISH} "Wybierz folder instalacyjny programu Kalkulator:"
 
 VIProductVersion "${VERSION}.0"
 VIAddVersionKey /LANG=${LANG_POLISH} "ProductName" "Kalkulator"

@@ -2,6 +2,8 @@
 // screen reader's bridge reads it: every control present and named, the
 // fields labelled by their labels.
 #include <QAccessible>
+#include <QFile>
+#include <QTextStream>
 #include <QHash>
 #include <QSet>
 
@@ -60,9 +62,9 @@ TEST_F(AccessibilityTree, FieldsAndButtonsSayWhatTheyHoldAndCompute) {
         QAccessible::Role role;
     };
     const Case cases[] = {
-        {"Skladnik1", QStringLiteral("Liczba 1"), {}, QAccessible::EditableText},
-        {"Skladnik2", QStringLiteral("Liczba 2"), {}, QAccessible::EditableText},
-        {"Skladnik3", QStringLiteral("Liczba 3"), {}, QAccessible::EditableText},
+        {"Skladnik1", QStringLiteral("Liczba1"), {}, QAccessible::EditableText},
+        {"Skladnik2", QStringLiteral("Liczba2"), {}, QAccessible::EditableText},
+        {"Skladnik3", QStringLiteral("Liczba3"), {}, QAccessible::EditableText},
         {"Wynik", QStringLiteral("Wynik"), {}, QAccessible::EditableText},
         {"Button1", QStringLiteral("Sumuj"), QStringLiteral("Liczba 1 + Liczba 2"),
          QAccessible::Button},
@@ -76,20 +78,14 @@ TEST_F(AccessibilityTree, FieldsAndButtonsSayWhatTheyHoldAndCompute) {
          QStringLiteral("Pole trapezu: (Liczba 1 + Liczba 2) × Liczba 3 ÷ 2"), QAccessible::Button},
         {"Button26", QStringLiteral("Oblicz masę na księżycu"), QStringLiteral("÷ 10 ÷ 6"),
          QAccessible::Button},
-        {"SpeedButton1",
-         QStringLiteral("Czy Liczba 1 jest podzielna przez 2"),
-         {},
-         QAccessible::Button},
-        {"SpeedButton6",
-         QStringLiteral("Czy Liczba 1 jest podzielna przez 7"),
-         {},
-         QAccessible::Button},
-        {"SpeedButton9",
-         QStringLiteral("Czy Liczba 1 jest podzielna przez 10"),
-         {},
-         QAccessible::Button},
-        {"Panel2", QStringLiteral("Na ziemi"), {}, QAccessible::NoRole},
-        {"GroupBox2", QStringLiteral("Podzielność"), {}, QAccessible::NoRole},
+        {"SpeedButton1", QStringLiteral("2"),
+         QStringLiteral("Czy Liczba 1 jest podzielna przez 2?"), QAccessible::Button},
+        {"SpeedButton6", QStringLiteral("7"),
+         QStringLiteral("Czy Liczba 1 jest podzielna przez 7?"), QAccessible::Button},
+        {"SpeedButton9", QStringLiteral("10"),
+         QStringLiteral("Czy Liczba 1 jest podzielna przez 10?"), QAccessible::Button},
+        {"Panel2", QStringLiteral("Na ziemi"), {}, QAccessible::Grouping},
+        {"GroupBox2", QStringLiteral("Podzielność"), {}, QAccessible::Grouping},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control);
@@ -106,6 +102,36 @@ TEST_F(AccessibilityTree, FieldsAndButtonsSayWhatTheyHoldAndCompute) {
     }
     EXPECT_TRUE(node(QStringLiteral("Wynik"))->state().readOnly);
     EXPECT_FALSE(node(QStringLiteral("Skladnik1"))->state().readOnly);
+}
+
+// Every control against the expectations table that the other front-ends'
+// tests read too: its role, name and description as the bridge reads them.
+TEST_F(AccessibilityTree, EveryControlMatchesTheExpectationsTable) {
+    QFile file(QStringLiteral(KALKULATOR_ACCESSIBLE_TSV));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << KALKULATOR_ACCESSIBLE_TSV;
+    QTextStream in(&file);
+    const QHash<QString, QAccessible::Role> roles = {{QStringLiteral("label"), QAccessible::StaticText},
+                                                     {QStringLiteral("button"), QAccessible::Button},
+                                                     {QStringLiteral("text"), QAccessible::EditableText},
+                                                     {QStringLiteral("group"), QAccessible::Grouping}};
+    QSet<QString> seen;
+    bool header = true;
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        if (line.startsWith(u'#') || line.isEmpty()) continue;
+        if (std::exchange(header, false)) continue;
+        const QStringList f = line.split(u'\t');
+        ASSERT_EQ(f.size(), 4) << line.toStdString();
+        SCOPED_TRACE(f[0].toStdString());
+        seen.insert(f[0]);
+        ASSERT_TRUE(roles.contains(f[1])) << "unknown role " << f[1].toStdString();
+        QAccessibleInterface* iface = node(f[0]);
+        if (!iface) continue;
+        EXPECT_EQ(iface->role(), roles.value(f[1]));
+        EXPECT_EQ(iface->text(QAccessible::Name), f[2]);
+        EXPECT_EQ(iface->text(QAccessible::Description), f[3] == u"-" ? QString() : f[3]);
+    }
+    EXPECT_EQ(seen.size(), qsizetype(shell::controls().size())) << "one row per control";
 }
 
 // Two buttons of one name ("Oblicz ciężar" on both panels) would be told

@@ -4,7 +4,8 @@
 // core's answer for the last command that completed, only the field the step
 // edited has changed, and as the model says, the focus is still in the
 // window, the floating-point environment is clean and the event loop turns.
-// KALKULATOR_SEED repeats a run; KALKULATOR_STEPS sets its length.
+// The run is the same every time unless KALKULATOR_SEED names another (the
+// seed is printed first); KALKULATOR_STEPS sets its length.
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QGroupBox>
@@ -13,9 +14,11 @@
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
+#include <cstdio>
 #include <memory>
 #include <random>
 
+#include "command_table.h"
 #include "core_outcome.h"
 #include "fp_environment.h"
 #include "line_edit_model.h"
@@ -162,13 +165,20 @@ Qt::Key keyFor(const QString& point) {
     return static_cast<Qt::Key>(c.toUpper().unicode());
 }
 
+// Every run takes the same steps unless told otherwise, so that a failure in
+// CI repeats on any machine.
+constexpr std::uint64_t kDefaultSeed = 20261221;
+
 class HostileSteps : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
         if (HasFatalFailure()) return;
         const QByteArray seedText = qgetenv("KALKULATOR_SEED");
-        seed = seedText.isEmpty() ? std::random_device{}() : seedText.toULongLong();
+        seed = seedText.isEmpty() ? kDefaultSeed : seedText.toULongLong();
+        std::printf("random steps with seed %llu (KALKULATOR_SEED=N runs another)\n",
+                    static_cast<unsigned long long>(seed));
+        std::fflush(stdout);
         const QByteArray stepsText = qgetenv("KALKULATOR_STEPS");
         steps = stepsText.isEmpty() ? 10000 : stepsText.toInt();
         rng.seed(seed);
@@ -177,7 +187,7 @@ protected:
             QObject::connect(b, &QAbstractButton::clicked, form.get(),
                              [this, b] { ran << b->objectName(); });
         }
-        ASSERT_EQ(buttons.size(), 35);
+        ASSERT_EQ(std::size_t(buttons.size()), calc::kCommands.size()) << "every command's button";
         for (int i = 0; i < 3; ++i) {
             fields[i] = edit(kOperands[i]);
             history[i].add(QString());
