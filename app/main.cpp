@@ -1,5 +1,8 @@
 // Kalkulator: sets the floating-point environment, reads the locale, creates
 // the application and its one window, and runs the event loop.
+#include <QGuiApplication>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "application.h"
@@ -16,6 +19,16 @@ int main(int argc, char** argv) {
     // options such as -style cannot change the window's fixed look.
     int qtArgc = 1;
     kalkulator::Application app(qtArgc, argv, separator);
-    return kalkulator::runMainWindow(
+    const int status = kalkulator::runMainWindow(
         app, [&separator] { return std::make_unique<kalkulator::TForm1>(separator); });
+    // Qt 6.4's Wayland client can hang for ever while it tears its display
+    // down (its event thread waits in wl_display_read_events for a read that
+    // the main thread never ends), leaving a program without a window that
+    // never exits. Nothing is left to save once the window is closed, so on
+    // Wayland the program ends here, without that teardown.
+    if (QGuiApplication::platformName() == QStringLiteral("wayland")) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }

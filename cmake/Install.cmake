@@ -70,8 +70,25 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "math")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 # dpkg-shlibdeps adds the Qt and C++ runtime libraries; the window asks
 # fontconfig for the Liberation fonts by name, which no library brings in.
+# Qt loads its platform plugins at run time, so no library names them
+# either: the X one comes with libqt6gui6, the Wayland one is qt6-wayland,
+# without which a desktop with no X server (a Wayland session without
+# Xwayland) cannot open the window at all.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-wayland")
+# A cross build packages for the machine it builds for: CPack would name the
+# build machine's architecture. Debian's name for it (arm64, armhf ...) comes
+# from the target's GNU triplet.
+if(CMAKE_CROSSCOMPILING)
+  execute_process(COMMAND dpkg-architecture -t "${CMAKE_LIBRARY_ARCHITECTURE}" -qDEB_HOST_ARCH
+                  OUTPUT_VARIABLE KALKULATOR_DEB_ARCHITECTURE OUTPUT_STRIP_TRAILING_WHITESPACE
+                  ERROR_QUIET RESULT_VARIABLE _kalkulator_arch_status)
+  if(NOT _kalkulator_arch_status EQUAL 0 OR KALKULATOR_DEB_ARCHITECTURE STREQUAL "")
+    message(FATAL_ERROR "dpkg-architecture knows no Debian architecture for "
+                        "'${CMAKE_LIBRARY_ARCHITECTURE}' (package dpkg-dev)")
+  endif()
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE "${KALKULATOR_DEB_ARCHITECTURE}")
+endif()
 # kalkulator_<version>_<arch>.deb
 set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")
 # The DEB generator installs under /usr by default.

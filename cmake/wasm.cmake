@@ -2,7 +2,18 @@
 # for calc-eval under node here and for the web page's module of the core.
 # The core reports failures as C++ exceptions; without -fwasm-exceptions
 # Emscripten turns every throw into an abort.
-set(KALKULATOR_WASM_OPTIONS -fwasm-exceptions)
+#
+# With KALKULATOR_WASM_TO_JS the same code is compiled to plain JavaScript
+# instead (wasm2js), for browsers where WebAssembly is missing or turned off.
+# wasm2js knows no WebAssembly exceptions, so there the throws go through
+# Emscripten's JavaScript exceptions.
+option(KALKULATOR_WASM_TO_JS "Compile to plain JavaScript instead of WebAssembly" OFF)
+if(KALKULATOR_WASM_TO_JS)
+  set(KALKULATOR_WASM_OPTIONS -fexceptions)
+  add_link_options(-sWASM=0)
+else()
+  set(KALKULATOR_WASM_OPTIONS -fwasm-exceptions)
+endif()
 add_compile_options(${KALKULATOR_WASM_OPTIONS})
 add_link_options(${KALKULATOR_WASM_OPTIONS})
 

@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
 # Builds the web page into build-web/site (WEB_OUT overrides): the control
-# table exported by a host build, the core compiled by Emscripten, subsets
-# of Debian's Liberation fonts as WOFF2, the icons, and the page with its
-# manifest and service worker laid out from the table.
+# table exported by a host build, the core compiled by Emscripten to
+# WebAssembly and again to plain JavaScript, subsets of Debian's Liberation
+# fonts as WOFF2, the icons, and the page with its manifest and service
+# worker laid out from the table. Installs the Debian packages it needs that
+# are missing (tools/packages-web.txt; the browser only the tests use).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+mapfile -t packages < <(grep -vx chromium tools/packages-web.txt)
+source tools/deps.sh build-essential cmake "${packages[@]}"
 out=${WEB_OUT:-build-web/site}
 host=build-web/host
 wasm=build-web/wasm
+js=build-web/js
 jobs=${JOBS:-6}
 [ "$jobs" -le 6 ] || jobs=6
 
@@ -19,6 +24,9 @@ cmake --build "$host" -j"$jobs" --target export-controls calc-eval >/dev/null
 export NODE_PATH=/usr/share/nodejs
 cmake --preset wasm -B "$wasm" -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
 cmake --build "$wasm" -j"$jobs" --target calc-core >/dev/null
+# The same core as plain JavaScript, for browsers without WebAssembly.
+cmake --preset wasm -B "$js" -DCMAKE_BUILD_TYPE=MinSizeRel -DKALKULATOR_WASM_TO_JS=ON >/dev/null
+cmake --build "$js" -j"$jobs" --target calc-core >/dev/null
 
 rm -rf "$out"
 mkdir -p "$out/fonts" "$out/icons"
@@ -51,6 +59,7 @@ cp data/icons/hicolor/scalable/apps/kalkulator.svg "$out/icons/kalkulator.svg"
 for size in 32 256 512; do
   cp "data/icons/hicolor/${size}x${size}/apps/kalkulator.png" "$out/icons/kalkulator-$size.png"
 done
-cp web/kalkulator.js web/core.js "$wasm/web/calc-core.js" "$wasm/web/calc-core.wasm" "$out/"
+cp web/kalkulator.js web/core.js "$wasm/web/calc-core.js" "$wasm/web/calc-core.wasm" "$js/web/calc-core-js.js" "$out/"
 node web/make_page.mjs "$host/controls.json" "$out"
-echo "page built in $out: $(du -cb $(find "$out" -type f) | tail -1 | cut -f1) bytes"
+echo "page built in $out: $(du -cb $(find "$out" -type f ! -name '*.gz' ! -name '*.br') | tail -1 | cut -f1) bytes" \
+  "($(du -cb $(find "$out" -name '*.gz') | tail -1 | cut -f1) gzipped)"

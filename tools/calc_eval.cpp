@@ -19,6 +19,10 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#elif defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#else
+#include <unistd.h>
 #endif
 
 namespace {
@@ -31,6 +35,26 @@ void useBinaryStreams() {
     _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);
 #endif
+}
+
+#ifdef __EMSCRIPTEN__
+// Emscripten's isatty says yes for the standard streams whatever they are;
+// node knows.
+EM_JS(int, nodeStdoutIsTerminal, (), { return require('tty').isatty(1) ? 1 : 0; });
+#endif
+
+// Answers for a terminal go out line by line; into a pipe or a file they go
+// in large blocks. glibc does so by itself, but Emscripten's C library keeps
+// stdout line-buffered everywhere, which costs node two writes per answer.
+void bufferOutputUnlessTerminal() {
+#ifdef _WIN32
+    const bool terminal = _isatty(_fileno(stdout)) != 0;
+#elif defined(__EMSCRIPTEN__)
+    const bool terminal = nodeStdoutIsTerminal() != 0;
+#else
+    const bool terminal = isatty(fileno(stdout)) != 0;
+#endif
+    if (!terminal) std::setvbuf(stdout, nullptr, _IOFBF, std::size_t{1} << 16);
 }
 
 constexpr const char* kUsage =
@@ -83,6 +107,7 @@ int usageError(const std::string& message) {
 int run(int argc, char** argv) {
     calc::setFloatingPointEnvironment();
     useBinaryStreams();
+    bufferOutputUnlessTerminal();
     char16_t separator = calc::localeDecimalSeparator();
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0) return writeOut(kUsage, "the usage");

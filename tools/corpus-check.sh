@@ -41,7 +41,8 @@ started=()
 start() {
   local name=$1
   shift
-  { status=0; "$@" || status=$?; echo "$status" >"$work/$name.status"; } &
+  { local t0=$EPOCHREALTIME status=0; "$@" || status=$?; echo "$status" >"$work/$name.status"
+    echo "$t0 $EPOCHREALTIME" >"$work/$name.time"; } &
   started+=("$name")
 }
 finish() {
@@ -104,4 +105,8 @@ for name in comma point; do
     exit 1
   fi
 done
-echo "corpus-check: $((2 * lines)) commands (seeds $seed, $((seed + 1))), every answer identical"
+# Each program's own time on its corpus (the four ran side by side).
+seconds() { awk '{ printf "%.1f", $2 - $1 }' "$work/$1.time"; }
+echo "corpus-check: $((2 * lines)) commands (seeds $seed, $((seed + 1))), every answer identical;" \
+  "seconds per corpus (comma, point): reference $(seconds reference-comma), $(seconds reference-point);" \
+  "port $(seconds port-comma), $(seconds port-point)"

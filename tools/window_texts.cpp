@@ -1,15 +1,12 @@
 // window-texts: prints the child controls of a top-level window found by its
-// exact caption (and window class, when given), one line each: class, left, top, width, height (in the
-// window's client coordinates) and the text WM_GETTEXT gives, in UTF-8. Lets
-// scripts read a Windows program's fields from outside, under Wine too.
-// Exit status 1 when no window has that caption.
-// "window-texts --top-level PROGRAM.exe" prints instead the visible
-// top-level windows of the processes started from a program of that file
-// name, one line each: caption, class, style and extended style in
-// hexadecimal, the owner's caption ("-" for none), and "taskbar" or "-" by
-// the rule that puts a window in the task bar (shown, and unowned and no
-// tool window, or marked as an application window). Exit status 1 when
-// there is none.
+// exact caption (and window class, when given), one line each: class, left, top, width, height (in
+// the window's client coordinates) and the text WM_GETTEXT gives, in UTF-8. Lets scripts read a
+// Windows program's fields from outside, under Wine too. Exit status 1 when no window has that
+// caption. "window-texts --top-level PROGRAM.exe" prints instead the visible top-level windows of
+// the processes started from a program of that file name, one line each: caption, class, style and
+// extended style in hexadecimal, the owner's caption ("-" for none), and "taskbar" or "-" by the
+// rule that puts a window in the task bar (shown, and unowned and no tool window, or marked as an
+// application window). Exit status 1 when there is none.
 #define WIN32_LEAN_AND_MEAN
 #include <fcntl.h>
 #include <io.h>
@@ -80,8 +77,7 @@ BOOL CALLBACK printTopLevel(HWND window, LPARAM value) {
     const int classLength = GetClassNameW(window, className, 64);
     const LONG style = GetWindowLongW(window, GWL_STYLE), ex = GetWindowLongW(window, GWL_EXSTYLE);
     const HWND owner = GetWindow(window, GW_OWNER);
-    const bool taskBar =
-        (ex & WS_EX_APPWINDOW) || (!owner && !(ex & WS_EX_TOOLWINDOW));
+    const bool taskBar = (ex & WS_EX_APPWINDOW) || (!owner && !(ex & WS_EX_TOOLWINDOW));
     const std::wstring caption = textOf(window), ownerCaption = owner ? textOf(owner) : L"-";
     std::printf("%s\t%s\t%08lX\t%08lX\t%s\t%s\n", utf8(caption.data(), caption.size()).c_str(),
                 utf8(className, static_cast<std::size_t>(classLength)).c_str(),

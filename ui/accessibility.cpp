@@ -76,7 +76,8 @@ public:
     QAccessibleInterface* child(int index) const override {
         const int controls = ControlAccessible::childCount();
         if (index < controls) return ControlAccessible::child(index);
-        if (index == controls && announcer()) return QAccessible::queryAccessibleInterface(announcer());
+        if (index == controls && announcer())
+            return QAccessible::queryAccessibleInterface(announcer());
         return nullptr;
     }
 
@@ -141,7 +142,8 @@ public:
     // Named by its own name, never labelled by the group box around it (the
     // group's caption would be spoken in place of each button's name).
     Relations relations(QAccessible::Relation match) const override {
-        Relations r = ControlAccessible::relations(match & ~QAccessible::Relation(QAccessible::Label));
+        Relations r =
+            ControlAccessible::relations(match & ~QAccessible::Relation(QAccessible::Label));
         if (match & QAccessible::Controlled) {
             if (auto* result = widget()->window()->findChild<QLineEdit*>(QStringLiteral("Wynik")))
                 r.append({QAccessible::queryAccessibleInterface(result), QAccessible::Controlled});

@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QFont>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -46,6 +48,7 @@ protected:
         if ((type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) &&
             isVisible() && !placing_) {
             placing_ = true;
+            fitTitle();
             keepOnScreen();
             placing_ = false;
         }
@@ -67,6 +70,26 @@ protected:
     }
 
 private:
+    // A title bar the program draws itself (Qt's own decoration, on Wayland
+    // desktops that leave it to the program) centres the title over the box
+    // and clips it to the space between the icon on the left and three
+    // buttons on the right; Qt sizes a box for 50 pixels beside its title,
+    // so a short message cut the title ("kalkulato"). The box is at least as
+    // wide as the title with the buttons' room on either side, measured in
+    // the application's font and in the 14-pixel one that decoration uses.
+    void fitTitle() {
+        constexpr int kTitleBarRoom = 80;  // three 18-pixel buttons, their gaps, the edge
+        QFont decorationFont = font();
+        decorationFont.setPixelSize(14);
+        const QString title = windowTitle();
+        const int titleWidth = std::max(fontMetrics().horizontalAdvance(title),
+                                        QFontMetrics(decorationFont).horizontalAdvance(title));
+        if (title.isEmpty() || width() >= titleWidth + 2 * kTitleBarRoom) return;
+        const int w = titleWidth + 2 * kTitleBarRoom;
+        setFixedSize(w,
+                     layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(w) : height());
+    }
+
     void keepOnScreen() {
         const QScreen* s = screen();
         if (!s) return;

@@ -12,6 +12,7 @@ namespace {
 QtMessageHandler previous = nullptr;
 QByteArray program;
 bool displayRefused = false;  // the X platform said it could not connect
+bool waylandRefused = false;  // the Wayland platform could not reach its compositor
 QString lastWarning;
 
 QByteArray quoted(const QByteArray& s) { return '"' + s + '"'; }
@@ -19,11 +20,23 @@ QByteArray quoted(const QByteArray& s) { return '"' + s + '"'; }
 QByteArray failureReason() {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     const QByteArray display = qgetenv("DISPLAY");
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    // Left to choose, Qt tries Wayland first when WAYLAND_DISPLAY is set,
+    // then X: the reason names every display that was tried.
+    if (displayRefused && platform.isEmpty()) {
+        if (display.isEmpty() && wayland.isEmpty())
+            return "no display to open (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        if (waylandRefused) {
+            const QByteArray tried = "cannot open the Wayland display " + quoted(wayland);
+            return display.isEmpty() ? tried + " and no X display is set (DISPLAY is empty)"
+                                     : tried + " nor the X display " + quoted(display);
+        }
+    }
     if (displayRefused) {
         return display.isEmpty() ? QByteArray("no X display to open (DISPLAY is empty)")
                                  : "cannot open the X display " + quoted(display);
     }
-    if (platform.isEmpty() && display.isEmpty() && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    if (platform.isEmpty() && display.isEmpty() && wayland.isEmpty())
         return "no display to open (neither DISPLAY nor WAYLAND_DISPLAY is set)";
     QByteArray reason = "cannot start the Qt platform " +
                         (platform.isEmpty() ? QByteArray("chosen by default") : quoted(platform));
@@ -40,6 +53,7 @@ void onMessage(QtMsgType type, const QMessageLogContext& context, const QString&
         std::_Exit(1);
     }
     if (message.contains(QStringLiteral("could not connect to display"))) displayRefused = true;
+    if (message.startsWith(QStringLiteral("Failed to create wl_display"))) waylandRefused = true;
     if (type == QtWarningMsg || type == QtCriticalMsg) lastWarning = message;
     previous(type, context, message);
 }

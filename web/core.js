@@ -1,13 +1,17 @@
-// The calculator's core as the page uses it, over the WebAssembly module:
-// run(row, [text1, text2, text3], separator) answers { kind: 'text', text }
-// with the new result text, or { kind: 'error', text, shown } with the
-// message of the error report, whole and as its box shows it (a long one
-// cut). Texts pass as UTF-16 code units, unchanged both ways.
+// The calculator's core as the page uses it: run(row, [text1, text2, text3],
+// separator) answers { kind: 'text', text } with the new result text, or
+// { kind: 'error', text, shown } with the message of the error report, whole
+// and as its box shows it (a long one cut). Texts pass as UTF-16 code units,
+// unchanged both ways. The core is the WebAssembly module; where WebAssembly
+// is missing (turned off, or an engine without it) or the module fails, the
+// same C++ compiled to plain JavaScript, loaded from calc-core-js.js beside
+// the page only then.
 import createCore from './calc-core.js';
 
 // String.fromCharCode takes its code units as arguments; this many at a time
 // stays far below any engine's limit on arguments.
 const kChunk = 8192;
+export const kPlainScript = 'calc-core-js.js';
 
 function textAt(units, start, length) {
   let text = '';
@@ -18,17 +22,37 @@ function textAt(units, start, length) {
 
 // The page compiles the module from its own copy while it is parsed
 // (kalkulatorCompiled); elsewhere the module is fetched beside this file.
-function instantiateFrom(compiled) {
-  return (imports, receive) => {
-    compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)));
+// A module that does not compile or start rejects, rather than leaving the
+// loader waiting for ever.
+async function loadWebAssembly() {
+  if (typeof WebAssembly !== 'object') throw new Error('this browser has no WebAssembly');
+  const compiled = globalThis.kalkulatorCompiled;
+  if (!compiled) return createCore({});
+  let fail;
+  const failed = new Promise((_, reject) => { fail = reject; });
+  const instantiateWasm = (imports, receive) => {
+    compiled.then((module) => WebAssembly.instantiate(module, imports))
+      .then((instance) => receive(instance), fail);
     return {};
   };
+  return Promise.race([createCore({ instantiateWasm }), failed]);
 }
 
-export async function loadCore() {
-  const compiled = globalThis.kalkulatorCompiled;
-  const m = await createCore(compiled ? { instantiateWasm: instantiateFrom(compiled) } : {});
+function loadPlainScript(src) {
+  if (globalThis.createCoreJs) return Promise.resolve(globalThis.createCoreJs);
+  return new Promise((resolve, reject) => {
+    const script = document.createElement('script');
+    script.src = new URL(src, import.meta.url).href;
+    script.onload = () => (globalThis.createCoreJs ? resolve(globalThis.createCoreJs)
+      : reject(new Error(`${src} defines no core`)));
+    script.onerror = () => reject(new Error(`${src} did not load`));
+    document.head.append(script);
+  });
+}
+
+function wrap(m, engine) {
   return {
+    engine,
     run(row, texts, separator) {
       const [a = '', b = '', c = ''] = texts;
       // The buffer comes first: asking for it may grow the memory.
@@ -43,4 +67,19 @@ export async function loadCore() {
       return { kind: 'error', text, shown };
     },
   };
+}
+
+// engine: 'wasm' or 'js' for that core only; by default the WebAssembly one
+// with the plain JavaScript one behind it. Rejects when no core starts.
+export async function loadCore({ engine } = {}) {
+  if (engine !== 'js') {
+    try {
+      return wrap(await loadWebAssembly(), 'wasm');
+    } catch (error) {
+      if (engine === 'wasm') throw error;
+      console.warn('Kalkulator: the WebAssembly core did not start, using the JavaScript one:', error);
+    }
+  }
+  const createCoreJs = await loadPlainScript(kPlainScript);
+  return wrap(await createCoreJs({}), 'js');
 }

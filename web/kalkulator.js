@@ -5,21 +5,58 @@
 import { loadCore } from './core.js';
 
 const $ = (id) => document.getElementById(id);
+const form = $('Form1');
 const core = loadCore();
-// Clicks before the core has loaded wait for it; until then the window is busy.
-core.then(() => $('Form1').removeAttribute('aria-busy'));
+// Clicks before the core has loaded wait for it; until then the window is
+// busy. Where no core starts, the window says so instead of staying dead.
+// The window stops being busy after the first frame, when the focus is on
+// its first control.
+core.then((c) => { form.dataset.core = c.engine; }, showCoreFailure)
+  .finally(() => requestAnimationFrame(() => form.removeAttribute('aria-busy')));
+
+function showCoreFailure(error) {
+  if (error) console.error('Kalkulator: no core started:', error);
+  const notice = $('core-failure');
+  const text = notice.dataset.text;
+  notice.hidden = false;
+  // Said again on every click, so that no button is silently dead.
+  notice.textContent = '';
+  requestAnimationFrame(() => { notice.textContent = text; });
+}
 const wynik = $('Wynik');
 const announce = $('announce');
 const report = $('report');
 const operands = ['Skladnik1', 'Skladnik2', 'Skladnik3'].map($);
 
-// The separator of the browser's language, read again when it changes.
+// The separator of the browser's language, read again when it changes. The
+// browser's number formats are the authority, but their first use loads ICU's
+// data (some 20 ms), so the page starts from a table of every language and
+// region written by the build from ICU's data, and asks the browser once it
+// is idle, or right after a click that came sooner. The browser's ICU may
+// differ from the build's for a few languages: such a click's answer is then
+// made again with the browser's separator.
+const kSeparators = {};
 function separatorOf(language) {
   const part = new Intl.NumberFormat(language).formatToParts(1.5).find((p) => p.type === 'decimal');
   return part ? part.value : '.';
 }
-let separator = separatorOf(navigator.language);
-addEventListener('languagechange', () => { separator = separatorOf(navigator.language); });
+function tabledSeparator(language) {
+  const [lang, ...rest] = language.toLowerCase().split(/[-_]/);
+  const region = rest.find((p) => /^([a-z]{2}|\d{3})$/.test(p));
+  const regional = region && kSeparators[`${lang}-${region.toUpperCase()}`];
+  return regional || kSeparators[lang] || '.';
+}
+let separator = tabledSeparator(navigator.language);
+let separatorAsked = false;
+// Whether the browser's separator differs from the one in use.
+function askSeparator() {
+  const before = separator;
+  separatorAsked = true;
+  separator = separatorOf(navigator.language);
+  return separator !== before;
+}
+addEventListener('languagechange', askSeparator);
+(window.requestIdleCallback || setTimeout)(() => { if (!separatorAsked) askSeparator(); }, { timeout: 1000 });
 
 let focusBeforeReport = null;
 let wholeReport = '';
@@ -68,9 +105,31 @@ report.addEventListener('mousedown', (e) => {
 });
 
 // Each click reads the fields as they are at that moment.
+let answers = 0;
 async function runCommand(row) {
   const texts = operands.map((f) => f.value);
-  const { kind, text, shown } = (await core).run(row, texts, separator);
+  let ready;
+  try {
+    ready = await core;
+  } catch {
+    showCoreFailure();
+    return;
+  }
+  let answer = ready.run(row, texts, separator);
+  // A report is never shown on the table's word alone.
+  if (answer.kind === 'error' && !separatorAsked && askSeparator()) answer = ready.run(row, texts, separator);
+  show(answer);
+  if (separatorAsked) return;
+  // Asked after the frame that shows the answer; it is made again only
+  // while it is still the latest.
+  const latest = ++answers;
+  requestAnimationFrame(() => setTimeout(() => {
+    if (!separatorAsked && askSeparator() && latest === answers) show(ready.run(row, texts, separator));
+  }));
+}
+
+function show({ kind, text, shown }) {
+  ++answers;
   if (kind === 'error') {
     showReport(text, shown);
     return;
@@ -88,7 +147,7 @@ for (const button of document.querySelectorAll('#Form1 [data-command]')) {
 // The mouse gives the focus to push buttons and fields only (and a label to
 // its field): speed buttons never take it, panels and group boxes only from
 // the arrow keys, and the window's background leaves it where it is.
-$('Form1').addEventListener('mousedown', (e) => {
+form.addEventListener('mousedown', (e) => {
   if (!e.target.closest('.button, .edit, label')) e.preventDefault();
 });
 
@@ -101,7 +160,7 @@ function focusableSiblings(control) {
 const kArrows = { ArrowLeft: -1, ArrowUp: -1, ArrowRight: 1, ArrowDown: 1 };
 const modified = (e) => e.shiftKey || e.ctrlKey || e.altKey || e.metaKey;
 
-$('Form1').addEventListener('keydown', (e) => {
+form.addEventListener('keydown', (e) => {
   const control = e.target;
   const isButton = control.classList.contains('button');
   const takesArrows = isButton || control.classList.contains('panel') || control.classList.contains('groupbox');
@@ -126,8 +185,18 @@ $('Form1').addEventListener('keydown', (e) => {
   }
 });
 
-// The focus starts on the first control in the focus order.
+// The focus starts on the first control in the focus order: autofocus does
+// it before the first paint; only where it did not, the script does, then,
+// rather than lay the page out ahead of time.
 const first = document.querySelector('#Form1 [autofocus]');
-if (first && document.activeElement === document.body) first.focus();
+requestAnimationFrame(() => {
+  if (first && document.activeElement === document.body) first.focus();
+});
 
-if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+// The worker is registered once the page has loaded, out of the way of its
+// first frame.
+if ('serviceWorker' in navigator) {
+  const register = () => navigator.serviceWorker.register('sw.js').catch(() => {});
+  if (document.readyState === 'complete') register();
+  else addEventListener('load', register, { once: true });
+}

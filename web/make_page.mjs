@@ -2,11 +2,13 @@
 // CONTROLS.json OUT_DIR. tools/build-web.sh puts the scripts, fonts, icons
 // and the core into OUT_DIR first; this writes Kalkulator.html (markup and
 // style laid out from the rows, with the fonts, the script and the core's
-// WebAssembly taken inside), the web app manifest, and the service worker
-// with the list of every file left beside the page.
+// WebAssembly taken inside), the web app manifest, the service worker with
+// the list of the files the page uses, and beside each text file its
+// compressed forms (.br, .gz) for servers that send those.
 import { readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { createHash } from 'node:crypto';
 import { join, relative } from 'node:path';
+import { brotliCompressSync, constants as zlibConstants, gzipSync } from 'node:zlib';
 
 const [controlsFile, outDir] = process.argv.slice(2);
 const table = JSON.parse(readFileSync(controlsFile, 'utf8'));
@@ -100,17 +102,21 @@ function element(c) {
 
 const markup = childrenOf('').map(element).join('\n');
 
-// The faces travel inside the page: the first paint, which waits for them,
-// then needs no request beyond the page itself.
+// The faces travel inside the page and are made from their bytes by the
+// script in its head, before anything is laid out: the first layout then
+// needs no search among the system's fonts, and the first frame already
+// shows the text.
 const fontFaces = faces.map((f) => {
   const data = readFileSync(join(outDir, f.file)).toString('base64');
   rmSync(join(outDir, f.file));
-  return `@font-face{font-family:"${f.family}";src:url(data:font/woff2;base64,${data}) format("woff2");` +
-    `font-weight:${f.weight};font-display:block}`;
+  return `document.fonts.add(new FontFace(${JSON.stringify(f.family)}, bytesOf('${data}'), { weight: '${f.weight}' }));`;
 }).join('\n');
 
-const css = `${fontFaces}
-html{background:${form.colour}}
+// Shown above the window where neither form of the core starts.
+const kCoreFailure = 'Kalkulator nie może liczyć: ta przeglądarka nie uruchomiła jego modułu obliczeń ' +
+  '(ani WebAssembly, ani JavaScript). Odśwież stronę; jeśli to nie pomoże, otwórz ją w innej przeglądarce.';
+
+const css = `html{background:${form.colour}}
 body{margin:0}
 #Form1{position:relative;margin:0 auto;width:${form.width}px;height:${form.height}px;
  background:${form.colour};${fontStyle(form.font)}line-height:13px;overflow:hidden}
@@ -140,6 +146,9 @@ button,input{font:inherit;color:inherit}
 .groupbox-frame{position:absolute;left:0;top:6px;right:1px;bottom:1px;border:1px solid ${edge.shadow};
  box-shadow:inset 1px 1px ${edge.light},1px 1px ${edge.light}}
 .groupbox-caption{position:absolute;left:8px;top:0;padding:0 2px;background:inherit;white-space:nowrap}
+.core-failure{box-sizing:border-box;width:${form.width}px;max-width:100%;margin:0 auto 8px;padding:8px 12px;
+ background:#FFFFE1;color:#000000;border:2px solid #C00000;font:14px/1.4 sans-serif}
+.core-failure[hidden]{display:none}
 .announce{position:absolute;width:1px;height:1px;overflow:hidden;clip-path:inset(50%);white-space:nowrap}
 dialog{padding:0;border:0;background:${colour.clBtnFace};color:${colour.clWindowText};${fontStyle(form.font)}line-height:13px;
  min-width:200px;max-width:min(560px,calc(100vw - 16px));
@@ -166,17 +175,47 @@ dialog::backdrop{background:transparent}
 // One inline module, so that a click needs no script request: the core's
 // loader, its wrapper and the page's behaviour, joined where they import one
 // another. core.js and calc-core.js stay beside the page for its tests, which
-// load the core through them from the page's own copy.
+// load the core through them from the page's own copy; calc-core-js.js, the
+// core compiled to plain JavaScript, is loaded only where WebAssembly fails.
 function joined(file, importLine) {
   const text = readFileSync(join(outDir, file), 'utf8');
   if (importLine === null) return text;
   if (!text.includes(importLine)) throw new Error(`${file} no longer has the line ${importLine}`);
   return text.replace(importLine, '');
 }
+// The decimal separator of every language ICU knows, and of each region
+// where it differs from its language's, as this machine's ICU writes them;
+// the page starts from it. Languages with a full stop and no region
+// otherwise are left out: the full stop is what the page takes for them.
+function separatorTable() {
+  const of = (tag) => new Intl.NumberFormat(tag).formatToParts(1.5).find((p) => p.type === 'decimal')?.value ?? '.';
+  const az = [...'abcdefghijklmnopqrstuvwxyz'];
+  const two = az.flatMap((a) => az.map((b) => a + b));
+  const three = two.flatMap((ab) => az.map((c) => ab + c));
+  const languages = [...new Set(Intl.NumberFormat.supportedLocalesOf([...two, ...three])
+    .map((t) => new Intl.Locale(t).language))].sort();
+  const names = new Intl.DisplayNames('en', { type: 'region', fallback: 'none' });
+  const regions = [...two.map((r) => r.toUpperCase()), '001', '150', '419'].filter((r) => {
+    try { return names.of(r) !== undefined; } catch { return false; }
+  });
+  const table = {};
+  for (const language of languages) {
+    const own = of(language);
+    if (own !== '.') table[language] = own;
+    for (const region of regions) {
+      const regional = of(`${language}-${region}`);
+      if (regional !== own) table[`${language}-${region}`] = regional;
+    }
+  }
+  return table;
+}
+const behaviour = joined('kalkulator.js', "import { loadCore } from './core.js';");
+const kTableLine = 'const kSeparators = {};';
+if (!behaviour.includes(kTableLine)) throw new Error(`kalkulator.js no longer has the line ${kTableLine}`);
 const script = [
   joined('calc-core.js', 'export default createCore;'),
   joined('core.js', "import createCore from './calc-core.js';"),
-  joined('kalkulator.js', "import { loadCore } from './core.js';"),
+  behaviour.replace(kTableLine, `const kSeparators = ${JSON.stringify(separatorTable())};`),
 ].join('\n');
 if (/<\/script/i.test(script)) throw new Error('the script cannot be inlined');
 rmSync(join(outDir, 'kalkulator.js'));
@@ -195,14 +234,32 @@ const html = `<!doctype html>
 <link rel="icon" href="icons/kalkulator-32.png" sizes="32x32" type="image/png">
 <link rel="icon" href="icons/kalkulator.svg" type="image/svg+xml">
 <script>
+{
+const bytesOf = (text) => {
+  if (Uint8Array.fromBase64) return Uint8Array.fromBase64(text);
+  const binary = atob(text);
+  const bytes = new Uint8Array(binary.length);
+  for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
+  return bytes;
+};
+${fontFaces}
 // The core travels inside the page too, compiled while the rest is parsed:
 // the page then works from a file as well, and a click needs no request.
-window.kalkulatorCompiled = WebAssembly.compile(Uint8Array.from(atob('${wasmBase64}'), (c) => c.charCodeAt(0)));
+// Without WebAssembly, or when this copy fails, the page's script falls back
+// on the core compiled to JavaScript.
+if (typeof WebAssembly == 'object') {
+  window.kalkulatorCompiled = new Promise((decoded) => decoded(bytesOf('${wasmBase64}')))
+    .then((bytes) => WebAssembly.compile(bytes));
+  // Handled where it is used; this keeps a failure out of the console's errors.
+  window.kalkulatorCompiled.catch(() => {});
+}
+}
 </script>
 <style>
 ${css}</style>
 </head>
 <body>
+<div id="core-failure" class="core-failure" role="alert" hidden data-text="${escapeHtml(kCoreFailure)}">${escapeHtml(kCoreFailure)}</div>
 <main id="Form1" aria-label="${escapeHtml(form.caption)}" aria-busy="true">
 ${markup}
 </main>
@@ -239,18 +296,39 @@ const manifest = {
 };
 writeFileSync(join(outDir, 'manifest.webmanifest'), JSON.stringify(manifest, null, 1) + '\n');
 
-// The service worker keeps every file of the page; its cache is named after
-// their contents, so a new build replaces the old copy.
+// The service worker keeps what the page uses: the page itself, the
+// manifest and the icons from the start, the JavaScript core once it was
+// needed. Its cache is named after the contents of every file, so a new build
+// replaces the old copy.
 function filesUnder(dir) {
   return readdirSync(dir).flatMap((name) => {
     const path = join(dir, name);
     return statSync(path).isDirectory() ? filesUnder(path) : [path];
   });
 }
+const kept = ['manifest.webmanifest', ...manifest.icons.map((i) => i.src),
+  ...[...html.matchAll(/<link rel="icon" href="([^"]+)"/g)].map((m) => m[1])];
+const used = [...new Set(kept)].sort();
+const onDemand = ['calc-core-js.js'];
 const files = filesUnder(outDir).map((p) => relative(outDir, p)).filter((p) => p !== 'sw.js').sort();
+for (const f of [...used, ...onDemand])
+  if (!files.includes(f)) throw new Error(`the page uses ${f}, which the build did not make`);
 const hash = createHash('sha256');
 for (const f of files) hash.update(f).update(readFileSync(join(outDir, f)));
 const worker = readFileSync(new URL('sw.js', import.meta.url), 'utf8')
-  .replace('"@FILES@"', JSON.stringify(files))
+  .replace('"@PAGE@"', JSON.stringify(fileName))
+  .replace('"@FILES@"', JSON.stringify(used))
+  .replace('"@ON_DEMAND@"', JSON.stringify(onDemand))
   .replace('@VERSION@', hash.digest('hex').slice(0, 16));
 writeFileSync(join(outDir, 'sw.js'), worker);
+
+// Compressed siblings of the text files, for a server that sends them with
+// Content-Encoding (web/serve.mjs does); fonts and images are compressed
+// already.
+for (const f of [...files, 'sw.js'].filter((p) => /\.(html|js|webmanifest|svg|txt|json)$/.test(p))) {
+  const data = readFileSync(join(outDir, f));
+  writeFileSync(join(outDir, `${f}.gz`), gzipSync(data, { level: 9 }));
+  writeFileSync(join(outDir, `${f}.br`), brotliCompressSync(data, {
+    params: { [zlibConstants.BROTLI_PARAM_QUALITY]: 11, [zlibConstants.BROTLI_PARAM_SIZE_HINT]: data.length },
+  }));
+}

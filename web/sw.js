@@ -1,22 +1,73 @@
-// Keeps the page usable without a network after the first visit: every file
-// of the page is cached when the worker installs and answered from the cache
-// first; the build fills in the list and names the cache after its contents.
+// Keeps the page usable without a network, never at the cost of showing an
+// old build: every file is asked of the network first (an unchanged one costs
+// the server's 304), and the cache answers only when the network cannot. The
+// page, the manifest and the icons are kept from the first visit on, the
+// JavaScript core once the page needed it; nothing else. The build fills in
+// the names and names the cache after the contents of every file.
 const CACHE = 'kalkulator-@VERSION@';
+const PAGE = "@PAGE@";
 const FILES = "@FILES@";
+const ON_DEMAND = "@ON_DEMAND@";
+
+const scope = () => self.registration.scope;
+const pageUrl = () => new URL(PAGE, scope()).href;
+const kept = () => new Set([...FILES, ...ON_DEMAND].map((f) => new URL(f, scope()).href));
+
+// The page answers for the scope's root as well ("/" on the server) and
+// whatever the query.
+function keyOf(url) {
+  const u = new URL(url);
+  u.search = '';
+  u.hash = '';
+  return u.href === scope() || u.href === pageUrl() ? pageUrl() : u.href;
+}
+
+// The first visit loaded the page before this worker existed: it is
+// revalidated from the browser's cache under the address it was opened at,
+// not downloaded again.
+async function fillCache() {
+  const cache = await caches.open(CACHE);
+  const windows = await self.clients.matchAll({ type: 'window', includeUncontrolled: true });
+  const opened = windows.map((w) => w.url.split('#')[0]).find((u) => keyOf(u) === pageUrl()) ?? pageUrl();
+  const page = await fetch(new Request(opened, { cache: 'no-cache' }));
+  if (!page.ok) throw new Error(`${opened} answered ${page.status}`);
+  await cache.put(pageUrl(), page);
+  await Promise.all(FILES.map((f) => cache.add(new Request(new URL(f, scope()), { cache: 'no-cache' }))));
+}
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  event.waitUntil(fillCache().then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {
-  event.waitUntil(
-    caches.keys()
-      .then((names) => Promise.all(names.filter((n) => n !== CACHE).map((n) => caches.delete(n))))
-      .then(() => self.clients.claim()));
+  event.waitUntil((async () => {
+    const names = await caches.keys();
+    await Promise.all(names.filter((n) => n.startsWith('kalkulator-') && n !== CACHE).map((n) => caches.delete(n)));
+    // The page's request starts while the worker wakes up.
+    if (self.registration.navigationPreload) await self.registration.navigationPreload.enable();
+    await self.clients.claim();
+  })());
 });
 
+async function answer(event) {
+  const { request } = event;
+  const key = keyOf(request.url);
+  const keep = key === pageUrl() || kept().has(key);
+  try {
+    const response = (await event.preloadResponse) || await fetch(request);
+    if (keep && response.ok) {
+      const copy = response.clone();
+      event.waitUntil(caches.open(CACHE).then((cache) => cache.put(key, copy)));
+    }
+    return response;
+  } catch (error) {
+    const hit = keep && await caches.match(key, { cacheName: CACHE });
+    if (hit) return hit;
+    throw error;
+  }
+}
+
 self.addEventListener('fetch', (event) => {
-  if (event.request.method !== 'GET') return;
-  event.respondWith(
-    caches.match(event.request, { ignoreSearch: true }).then((hit) => hit || fetch(event.request)));
+  if (event.request.method !== 'GET' || new URL(event.request.url).origin !== self.location.origin) return;
+  event.respondWith(answer(event));
 });

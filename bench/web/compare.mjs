@@ -6,8 +6,24 @@
 // medians and their ratios. node bench/web/compare.mjs [RUNS]
 import { fileURLToPath } from 'node:url';
 import { dirname, resolve } from 'node:path';
-import { launchBrowser, paths } from '../../tests/web/harness.mjs';
+import { existsSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
 import { serve } from '../../web/serve.mjs';
+
+// The browser is driven by the tests' playwright-core: installed there from
+// the lock file when missing (npm ci), or named when npm is missing too.
+const tests = resolve(dirname(fileURLToPath(import.meta.url)), '../../tests/web');
+if (!existsSync(resolve(tests, 'node_modules/playwright-core/package.json'))) {
+  console.error(`installing playwright-core in ${tests} (npm ci)`);
+  try {
+    execFileSync('npm', ['ci', '--no-audit', '--no-fund', '--loglevel=error'], { cwd: tests, stdio: 'inherit' });
+  } catch (error) {
+    console.error(`compare.mjs needs npm's playwright-core: run (cd tests/web && npm ci); ` +
+      `Debian's nodejs comes without npm (apt-get install npm). ${error.message}`);
+    process.exit(2);
+  }
+}
+const { launchBrowser, paths } = await import('../../tests/web/harness.mjs');
 
 const runs = Number(process.argv[2] || 30);
 const here = dirname(fileURLToPath(import.meta.url));

@@ -24,7 +24,11 @@ export const control = (name) => table.controls.find((c) => c.name === name);
 
 function chromiumPath() {
   if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
+  try {
+    return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
+  } catch {
+    throw new Error("no chromium on PATH: install Debian's package chromium, or set CHROMIUM to a Chromium binary");
+  }
 }
 
 // The network is closed: nothing in the background may try to reach it.
@@ -34,8 +38,9 @@ const kQuietArgs = [
   '--disable-features=Translate,OptimizationHints,MediaRouter,AutofillServerCommunication',
 ];
 
-export async function launchBrowser() {
-  return chromium.launch({ executablePath: chromiumPath(), args: kQuietArgs });
+// args: more command-line switches, e.g. ['--js-flags=--jitless'].
+export async function launchBrowser({ args = [] } = {}) {
+  return chromium.launch({ executablePath: chromiumPath(), args: [...kQuietArgs, ...args] });
 }
 
 // A browser with a profile of its own in `dir`, for what a private context
@@ -46,13 +51,16 @@ export async function launchWithProfile(dir, options = {}) {
 
 // One server and one browser for a test file; `session.open()` gives a new
 // page in a fresh context (own storage, cache and service workers).
-export function useBrowser() {
+// `log` receives every answer of the server (see web/serve.mjs); `args`
+// goes to launchBrowser.
+export function useBrowser({ args, log } = {}) {
   const session = {};
   before(async () => {
-    const { server, url } = await serve(paths.site);
+    const { server, url } = await serve(paths.site, 0, { log: (entry) => log?.(entry) });
     session.server = server;
+    session.origin = url;
     session.url = `${url}Kalkulator.html`;
-    session.browser = await launchBrowser();
+    session.browser = await launchBrowser({ args });
   });
   after(async () => {
     await session.browser?.close();
@@ -78,6 +86,20 @@ export async function resultAfter(page, action) {
   await action();
   await page.waitForFunction((b) => document.getElementById('Wynik').value !== b, before);
   return page.inputValue('#Wynik');
+}
+
+// The rows of a golden table of tests/data: BUTTON, OP1, OP2, OP3, kind,
+// text, each with the separator in force: a full stop until a line
+// "#separator<TAB>C" sets it for the lines after it; other lines starting
+// with # and empty lines are skipped.
+export function readGoldenTable(file) {
+  let separator = '.';
+  const rows = [];
+  for (const line of readFileSync(file, 'utf8').split('\n')) {
+    if (line.startsWith('#separator\t')) separator = line.slice('#separator\t'.length);
+    else if (line !== '' && !line.startsWith('#')) rows.push({ fields: line.split('\t').map(unescape), separator });
+  }
+  return rows;
 }
 
 // The escapes of the golden tables and calc-eval: \t \n \r \\.

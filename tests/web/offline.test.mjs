@@ -1,14 +1,27 @@
 // Installable and usable offline: the manifest names the application and
 // its icons, and after the first visit the service worker answers every
-// file of the page, so a reload without a network still computes.
+// file of the page, so a reload without a network still computes, at
+// whichever address the page is opened. The first visit downloads each file
+// once, compressed, and the worker keeps only what the page uses.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { readFileSync, statSync } from 'node:fs';
 import { launchWithProfile, paths, resultAfter, useBrowser } from './harness.mjs';
 
-const session = useBrowser();
+const served = [];
+const session = useBrowser({ log: (entry) => served.push(entry) });
+
+// Until the worker controls the page, its cache filled.
+async function controlled(page) {
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller)
+      await new Promise((done) => navigator.serviceWorker.addEventListener('controllerchange', done, { once: true }));
+  });
+}
 
 test('the manifest names Kalkulator and icons that load at their sizes', async () => {
   const { context, page } = await session.open();
@@ -32,11 +45,7 @@ test('the manifest names Kalkulator and icons that load at their sizes', async (
 
 test('after the first visit the page works without a network', async () => {
   const { context, page } = await session.open();
-  await page.evaluate(async () => {
-    await navigator.serviceWorker.ready;
-    if (!navigator.serviceWorker.controller)
-      await new Promise((done) => navigator.serviceWorker.addEventListener('controllerchange', done, { once: true }));
-  });
+  await controlled(page);
   // Every file the page loaded is in the worker's cache.
   const missing = await page.evaluate(async () => {
     const urls = [location.href, ...performance.getEntriesByType('resource').map((e) => e.name)];
@@ -58,6 +67,92 @@ test('after the first visit the page works without a network', async () => {
     return [...document.fonts].map((f) => `${f.family} ${f.weight} ${f.status}`).sort();
   });
   assert.deepEqual(faces, ['Courier bold loaded', 'MS Sans Serif normal loaded', 'MS Serif normal loaded']);
+  await context.close();
+});
+
+// The address of the first visit, the address opened offline.
+const kAddresses = [
+  ['', ''],
+  ['Kalkulator.html', ''],
+  ['', 'Kalkulator.html'],
+  ['', 'Kalkulator.html?from=home#top'],
+];
+for (const [first, offline] of kAddresses) {
+  test(`offline at /${offline} after a first visit at /${first}`, async () => {
+    const context = await session.browser.newContext({ locale: 'pl-PL' });
+    const page = await context.newPage();
+    await page.goto(session.origin + first);
+    await controlled(page);
+    await context.setOffline(true);
+    await page.goto(session.origin + offline);
+    await page.waitForSelector('#Form1:not([aria-busy])', { state: 'attached' });
+    await page.fill('#Skladnik1', '2,5');
+    await page.fill('#Skladnik2', '4');
+    assert.equal(await resultAfter(page, () => page.click('#Button1')), '6,5');
+    // A file the page never had stays a network error, not the page.
+    const other = await page.evaluate(() => fetch('core.js').then((r) => r.status, () => 'failed'));
+    assert.equal(other, 'failed');
+    await context.close();
+  });
+}
+
+// The smallest form of a file the server can send.
+function smallest(file) {
+  const sizes = ['', '.br', '.gz'].map((suffix) => {
+    try { return statSync(join(paths.site, file + suffix)).size; } catch { return Infinity; }
+  });
+  return Math.min(...sizes);
+}
+
+test('the first visit downloads each file once, compressed, and the cache keeps only what the page uses', async (t) => {
+  const context = await session.browser.newContext({ locale: 'pl-PL' });
+  const page = await context.newPage();
+  // The page's own traffic as DevTools counts it: bytes on the wire per request.
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Network.enable');
+  const urls = new Map();
+  const wire = new Map();
+  cdp.on('Network.requestWillBeSent', (e) => urls.set(e.requestId, e.request.url));
+  cdp.on('Network.loadingFinished', (e) => wire.set(e.requestId, e.encodedDataLength));
+  served.length = 0;
+  await page.goto(session.url);
+  await page.waitForSelector('#Form1:not([aria-busy])', { state: 'attached' });
+  await controlled(page);
+
+  // Every body the server sent, by path: each once at most.
+  const bodies = served.filter((e) => e.bytes > 0);
+  const paths_ = bodies.map((e) => new URL(e.url, session.origin).pathname);
+  assert.deepEqual(paths_.filter((p, i) => paths_.indexOf(p) !== i), [], `sent twice: ${JSON.stringify(served)}`);
+  const page_ = bodies.find((e) => e.url === '/Kalkulator.html');
+  assert.ok(page_, 'the page was not sent');
+  assert.ok(['br', 'gzip'].includes(page_.encoding), `the page went out as ${page_.encoding}`);
+  assert.equal(page_.bytes, statSync(join(paths.site, `Kalkulator.html.${page_.encoding === 'br' ? 'br' : 'gz'}`)).size);
+  // Nothing the page does not use: the page, its worker, the manifest and
+  // the icons, no more than their smallest forms and the headers.
+  const used = ['Kalkulator.html', 'sw.js', 'manifest.webmanifest', 'icons/kalkulator-32.png', 'icons/kalkulator.svg',
+    'icons/kalkulator-256.png', 'icons/kalkulator-512.png'];
+  for (const p of paths_) assert.ok(used.includes(p.slice(1)), `${p} was downloaded`);
+  const total = bodies.reduce((sum, e) => sum + e.bytes, 0);
+  const bound = used.reduce((sum, f) => sum + smallest(f), 0);
+  assert.ok(total <= bound, `${total} bytes sent, the files are ${bound}`);
+  t.diagnostic(`first visit: ${bodies.length} bodies, ${total} bytes (${paths_.join(' ')}); ` +
+    `the page ${page_.bytes} bytes in ${page_.encoding}; ${served.length - bodies.length} answers without a body`);
+
+  // DevTools saw the page itself arrive once, compressed.
+  const pageWire = [...urls].filter(([, url]) => url === session.url).map(([id]) => wire.get(id) ?? 0);
+  assert.equal(pageWire.length, 1);
+  assert.ok(pageWire[0] >= page_.bytes && pageWire[0] < page_.bytes + 2048,
+    `DevTools counted ${pageWire[0]} bytes for a body of ${page_.bytes}`);
+  const plain = readFileSync(join(paths.site, 'Kalkulator.html')).length;
+  assert.ok(pageWire[0] < plain / 1.8, `${pageWire[0]} bytes on the wire for a page of ${plain}`);
+
+  const kept = await page.evaluate(async () => {
+    const names = await caches.keys();
+    const urls = [];
+    for (const name of names) for (const r of await (await caches.open(name)).keys()) urls.push(new URL(r.url).pathname.slice(1));
+    return [names.length, urls.sort()];
+  });
+  assert.deepEqual(kept, [1, used.filter((f) => f !== 'sw.js').sort()]);
   await context.close();
 });
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The program itself at three edges of its start-up:
-# - no display, one that cannot be reached, a platform that cannot start:
-#   one clear line on standard error and exit status 1, never Qt's abort;
+# - no display, one that cannot be reached (X, Wayland or both), a platform
+#   that cannot start: one clear line on standard error naming what was
+#   tried and exit status 1, never Qt's abort;
 # - a scale factor that makes the window too large for its designed place
 #   on a 1280 x 1024 screen: the window lies inside the screen, while at 1x
 #   it stands where it was designed (296, 306);
@@ -41,7 +42,9 @@ done <<'CASES'
 an X display that does not exist|QT_QPA_PLATFORM=xcb DISPLAY=:987654|kalkulator: cannot start: cannot open the X display ":987654"
 an X display that cannot be reached|QT_QPA_PLATFORM=xcb DISPLAY=127.0.0.1:57|kalkulator: cannot start: cannot open the X display "127.0.0.1:57"
 no X display|QT_QPA_PLATFORM=xcb|kalkulator: cannot start: no X display to open (DISPLAY is empty)
-no display at all|XDG_SESSION_TYPE=|kalkulator: cannot start: no*display to open*
+no display at all|XDG_SESSION_TYPE=|kalkulator: cannot start: no display to open (neither DISPLAY nor WAYLAND_DISPLAY is set)
+a Wayland display that does not exist, no X display|WAYLAND_DISPLAY=kalkulator-none-987654|kalkulator: cannot start: cannot open the Wayland display "kalkulator-none-987654" and no X display is set (DISPLAY is empty)
+neither a Wayland nor an X display that exists|WAYLAND_DISPLAY=kalkulator-none-987654 DISPLAY=:987654|kalkulator: cannot start: cannot open the Wayland display "kalkulator-none-987654" nor the X display ":987654"
 a platform plugin that does not exist|QT_QPA_PLATFORM=nosuchplugin|kalkulator: cannot start: cannot start the Qt platform "nosuchplugin" (*nosuchplugin*)
 CASES
 

@@ -55,8 +55,7 @@ int textWidth(HWND w, const std::wstring& text) {
 
 void setDpi(HWND window, UINT dpi) {
     RECT suggested{0, 0, scaled(700, dpi), scaled(460, dpi)};
-    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
-                 reinterpret_cast<LPARAM>(&suggested));
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
 }
 
 using Painting = WindowTest;
@@ -70,8 +69,8 @@ struct Box {
 TEST_F(Painting, GroupBoxesAreFilledWithTheirColourAndFramedByAnEtchedPair) {
     const COLORREF shadow = GetSysColor(COLOR_3DSHADOW), light = GetSysColor(COLOR_3DHILIGHT);
     const Box boxes[] = {
-        {"GroupBox1", RGB(0, 0, 0xFF), 1 << 20},    // "Opcje", empty
-        {"GroupBox2", RGB(0xD4, 0xD0, 0xC8), 6},   // "Podzielność", children from x = 8
+        {"GroupBox1", RGB(0, 0, 0xFF), 1 << 20},  // "Opcje", empty
+        {"GroupBox2", RGB(0xD4, 0xD0, 0xC8), 6},  // "Podzielność", children from x = 8
     };
     for (UINT dpi : {96u, 144u}) {
         setDpi(form->handle(), dpi);
@@ -132,10 +131,9 @@ TEST_F(Painting, GroupBoxesAreFilledWithTheirColourAndFramedByAnEtchedPair) {
 RECT inkBox(const Pixels& p) {
     std::map<COLORREF, int> count;
     for (COLORREF c : p.colours) ++count[c];
-    const COLORREF face =
-        std::max_element(count.begin(), count.end(), [](auto& a, auto& b) {
-            return a.second < b.second;
-        })->first;
+    const COLORREF face = std::max_element(count.begin(), count.end(), [](auto& a, auto& b) {
+                              return a.second < b.second;
+                          })->first;
     const auto dark = [face](COLORREF c) {
         return GetRValue(c) + GetGValue(c) + GetBValue(c) + 200 <
                GetRValue(face) + GetGValue(face) + GetBValue(face);
@@ -145,8 +143,10 @@ RECT inkBox(const Pixels& p) {
     for (int y = 5; y < p.height - 5; ++y)
         for (int x = 5; x < p.width - 5; ++x)
             if (dark(p.at(x, y))) {
-                ink.left = std::min<LONG>(ink.left, x), ink.right = std::max<LONG>(ink.right, x + 1);
-                ink.top = std::min<LONG>(ink.top, y), ink.bottom = std::max<LONG>(ink.bottom, y + 1);
+                ink.left = std::min<LONG>(ink.left, x),
+                ink.right = std::max<LONG>(ink.right, x + 1);
+                ink.top = std::min<LONG>(ink.top, y),
+                ink.bottom = std::max<LONG>(ink.bottom, y + 1);
             }
     return ink;
 }

@@ -67,7 +67,8 @@ TEST_F(TaskBar, MinimizingForm1MinimizesTheProgramAndRestoringBringsBackItsFocus
     ASSERT_TRUE(pumpUntil([&] {
         return !IsIconic(app()) && IsWindowVisible(form->handle()) &&
                GetActiveWindow() == form->handle();
-    })) << "Form1 visible " << IsWindowVisible(form->handle());
+    })) << "Form1 visible "
+        << IsWindowVisible(form->handle());
     EXPECT_EQ(focusName(), "Skladnik2");
 }
 

@@ -3,32 +3,15 @@
 # the package with CPack in $BUILD, installs it with apt, starts the installed
 # program on the offscreen platform and removes the package again.
 set -euo pipefail
-source tools/deps.sh appstream desktop-file-utils dpkg-dev file xvfb xauth x11-utils xdotool xclip
+source tools/deps.sh appstream desktop-file-utils dpkg-dev file lintian xvfb xauth x11-utils xdotool \
+  xclip
+# The package is installed system-wide: one run at a time.
+source tools/package-lock.sh
+package_lock
 
-# Every process this stage starts inherits this mark; any still alive at the
-# end fails the stage (ended first, so that none outlives it).
-export KALKULATOR_STAGE_MARK="40-package-$$-$RANDOM"
-marked_processes() {
-  local environ pid
-  for environ in /proc/[0-9]*/environ; do
-    pid=${environ#/proc/}; pid=${pid%/environ}
-    [ "$pid" != $$ ] && [ "$pid" != "$BASHPID" ] || continue
-    grep -qsz -x "KALKULATOR_STAGE_MARK=$KALKULATOR_STAGE_MARK" "$environ" && echo "$pid"
-  done
-  return 0
-}
-end_marked_processes() {
-  local left
-  left=$(marked_processes)
-  if [ -z "$left" ]; then
-    echo "no process started by this stage is left running"
-    return
-  fi
-  echo "40-package: processes started by this stage were still running at its end:" >&2
-  ps -o pid=,args= -p "${left//$'\n'/,}" >&2 || true
-  kill -KILL $left 2>/dev/null || true
-  exit 1
-}
+# Every process this stage starts is marked; none may outlive it.
+source tools/stage-processes.sh
+mark_stage_processes 40-package
 trap end_marked_processes EXIT
 
 app_id=io.github.kalkulator.Kalkulator
@@ -79,9 +62,18 @@ for f in usr/bin/kalkulator \
   grep -q " \./$f\$" <<<"$contents" || fail "package lacks /$f"
 done
 depends=$(dpkg-deb --field "$deb" Depends)
-for d in fonts-liberation libqt6widgets6 libc6; do
+for d in fonts-liberation qt6-wayland libqt6widgets6 libc6; do
   grep -Eq "(^|, )$d( |,|$)" <<<"$depends" || fail "Depends lacks $d: $depends"
 done
+
+# Debian's checks of the package. Errors and warnings fail; infos are shown,
+# and those about hardening fail too: the program is built with Debian's
+# hardening flags (cmake/Hardening.cmake), and lintian reports their absence
+# as infos only.
+echo "--- lintian --display-info ${deb##*/}"
+out=$(lintian --display-info "$deb" 2>/dev/null) || fail "lintian failed: $out"
+echo "${out:-(nothing reported)}"
+! grep -Eq '^[EW]: |^I: [^ ]+ hardening-' <<<"$out" || fail "lintian reported errors, warnings or missing hardening"
 
 # The installed tree as a whole: desktop entry, metainfo and icon together.
 tree=$(mktemp -d)

@@ -3,9 +3,9 @@
 // fields labelled by their labels.
 #include <QAccessible>
 #include <QFile>
-#include <QTextStream>
 #include <QHash>
 #include <QSet>
+#include <QTextStream>
 
 #include "control_table.h"
 #include "window_fixture.h"
@@ -110,10 +110,11 @@ TEST_F(AccessibilityTree, EveryControlMatchesTheExpectationsTable) {
     QFile file(QStringLiteral(KALKULATOR_ACCESSIBLE_TSV));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << KALKULATOR_ACCESSIBLE_TSV;
     QTextStream in(&file);
-    const QHash<QString, QAccessible::Role> roles = {{QStringLiteral("label"), QAccessible::StaticText},
-                                                     {QStringLiteral("button"), QAccessible::Button},
-                                                     {QStringLiteral("text"), QAccessible::EditableText},
-                                                     {QStringLiteral("group"), QAccessible::Grouping}};
+    const QHash<QString, QAccessible::Role> roles = {
+        {QStringLiteral("label"), QAccessible::StaticText},
+        {QStringLiteral("button"), QAccessible::Button},
+        {QStringLiteral("text"), QAccessible::EditableText},
+        {QStringLiteral("group"), QAccessible::Grouping}};
     QSet<QString> seen;
     bool header = true;
     while (!in.atEnd()) {

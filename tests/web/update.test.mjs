@@ -1,0 +1,73 @@
+// A new build reaches a returning visitor on the very next load, whether the
+// rebuild changed the worker too or only the page was edited by hand; the
+// copy kept for offline use follows it.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { launchBrowser, paths } from './harness.mjs';
+import { serve } from '../../web/serve.mjs';
+
+let browser;
+before(async () => { browser = await launchBrowser(); });
+after(() => browser?.close());
+
+// A copy of the built site, served, that a test may rebuild.
+async function siteCopy() {
+  const dir = mkdtempSync(join(tmpdir(), 'kalkulator-site-'));
+  cpSync(paths.site, dir, { recursive: true });
+  const { server, url } = await serve(dir);
+  return { dir, url, close: () => { server.close(); rmSync(dir, { recursive: true, force: true }); } };
+}
+
+// What a new build changes: the page (here its title, which the visitor
+// sees), and with a rebuild the worker's version as well. The compressed
+// siblings are made again as the build makes them.
+function rebuild(dir, { worker }) {
+  const edit = (file, change) => {
+    const text = readFileSync(join(dir, file), 'utf8');
+    const changed = change(text);
+    assert.notEqual(changed, text, `nothing to change in ${file}`);
+    writeFileSync(join(dir, file), changed);
+    for (const suffix of ['.gz', '.br']) rmSync(join(dir, file + suffix), { force: true });
+  };
+  edit('Kalkulator.html', (t) => t.replace(/<title>([^<]*)<\/title>/, '<title>$1 (nowa)</title>'));
+  if (worker) edit('sw.js', (t) => t.replace(/const CACHE = 'kalkulator-([0-9a-f]+)'/, "const CACHE = 'kalkulator-$1ff'"));
+}
+
+async function visit(context, url) {
+  const page = await context.newPage();
+  await page.goto(url);
+  await page.waitForSelector('#Form1:not([aria-busy])', { state: 'attached' });
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller)
+      await new Promise((done) => navigator.serviceWorker.addEventListener('controllerchange', done, { once: true }));
+  });
+  const title = await page.title();
+  await page.close();
+  return title;
+}
+
+for (const worker of [true, false]) {
+  test(`build, visit, ${worker ? 'rebuild' : 'edit the page by hand, the worker unchanged'}, visit once: the new page`, async () => {
+    const site = await siteCopy();
+    const context = await browser.newContext({ locale: 'pl-PL' });
+    try {
+      const url = `${site.url}Kalkulator.html`;
+      const old = await visit(context, url);
+      // The second load of the same build comes through the worker.
+      assert.equal(await visit(context, url), old);
+      rebuild(site.dir, { worker });
+      assert.equal(await visit(context, url), `${old} (nowa)`);
+      // The copy kept for offline use is the new one, at both addresses.
+      await context.setOffline(true);
+      assert.equal(await visit(context, url), `${old} (nowa)`);
+      assert.equal(await visit(context, site.url), `${old} (nowa)`);
+    } finally {
+      await context.close();
+      site.close();
+    }
+  });
+}
