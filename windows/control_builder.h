@@ -1,7 +1,8 @@
 #pragma once
 
-#include <commctrl.h>
 #include <windows.h>
+// Windows' headers need windows.h first.
+#include <commctrl.h>
 
 #include <vector>
 
