@@ -105,8 +105,11 @@ for name in comma point; do
     exit 1
   fi
 done
-# Each program's own time on its corpus (the four ran side by side).
-seconds() { awk '{ printf "%.1f", $2 - $1 }' "$work/$1.time"; }
+# Each program's own time on its corpus (they ran side by side); a reference
+# whose answers came from the cache did not run.
+seconds() {
+  if [ -f "$work/$1.time" ]; then awk '{ printf "%.1f", $2 - $1 }' "$work/$1.time"; else printf 'cached'; fi
+}
 echo "corpus-check: $((2 * lines)) commands (seeds $seed, $((seed + 1))), every answer identical;" \
   "seconds per corpus (comma, point): reference $(seconds reference-comma), $(seconds reference-point);" \
   "port $(seconds port-comma), $(seconds port-point)"

@@ -3,7 +3,7 @@
 # the ports' answers must equal.
 set -euo pipefail
 dir=$1
-[ -f "$dir/CMakeCache.txt" ] || cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release
+[ -f "$dir/CMakeCache.txt" ] || cmake --preset release -B "$dir"
 cache="$dir/CMakeCache.txt"
 if ! grep -q '^KALKULATOR_HAS_X87_LONG_DOUBLE:INTERNAL=1$' "$cache" ||
     grep -q '^KALKULATOR_SOFT_EXTENDED:BOOL=ON$' "$cache"; then

@@ -23,8 +23,12 @@ xvfb_start() {
   dir=$(mktemp -d)
   mkfifo "$dir/display"
   # The server writes its display number to fd 3 once it is ready; if it
-  # dies first, the pipe closes and the read below ends empty.
-  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp "$@" 3>"$dir/display" </dev/null \
+  # dies first, the pipe closes and the read below ends empty. -noreset: by
+  # default an X server resets whenever its last client leaves (each short
+  # xdotool call may be that client), and a client connecting during the
+  # reset is refused ("cannot open display"), the more often the busier
+  # the machine.
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset "$@" 3>"$dir/display" </dev/null \
     >/dev/null 2>"$dir/log" &
   XVFB_PID=$!
   read -r -t "${XVFB_START_SECONDS:-60}" number <"$dir/display" || true

@@ -7,6 +7,7 @@
 #include "accessibility.h"
 #include "application_title.h"
 #include "classic_look.h"
+#include "contrast_request.h"
 #include "error_text.h"
 #include "platform_start_guard.h"
 #include "qt_text.h"
@@ -67,7 +68,7 @@ Application::Application(int& argc, char** argv, DecimalSeparator& separator)
     setDesktopFileName(QStringLiteral("io.github.kalkulator.Kalkulator"));
     const QIcon icon = applicationIcon();
     if (!icon.isNull()) setWindowIcon(icon);
-    applyClassicLook(*this);
+    applyClassicLook(*this, highContrastRequested() ? Contrast::High : Contrast::Designed);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

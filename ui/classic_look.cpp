@@ -33,7 +33,28 @@ QPalette classicPalette() {
     return p;
 }
 
+// GNOME's high contrast: black on white, a dark blue selection.
+QPalette highContrastPalette() {
+    const QColor black(0, 0, 0), white(0xFF, 0xFF, 0xFF);
+    QPalette p(white);
+    for (QPalette::ColorRole role :
+         {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::AlternateBase,
+          QPalette::ToolTipBase, QPalette::Light, QPalette::Midlight})
+        p.setColor(role, white);
+    for (QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText,
+          QPalette::Mid, QPalette::Dark, QPalette::Shadow, QPalette::BrightText})
+        p.setColor(role, black);
+    p.setColor(QPalette::Highlight, QColor(0x00, 0x00, 0x80));
+    p.setColor(QPalette::HighlightedText, white);
+    return p;
+}
+
+Contrast applied = Contrast::Designed;
+
 }  // namespace
+
+Contrast currentContrast() { return applied; }
 
 void registerFontSubstitutes() {
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
@@ -42,11 +63,12 @@ void registerFontSubstitutes() {
     QFont::insertSubstitutions(QStringLiteral("Courier"), {QStringLiteral("Liberation Mono")});
 }
 
-void applyClassicLook(QApplication& app) {
+void applyClassicLook(QApplication& app, Contrast contrast) {
     registerFontSubstitutes();
+    applied = contrast;
     // Fusion is built into Qt: no style plugin is looked up.
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    app.setPalette(classicPalette());
+    app.setPalette(contrast == Contrast::High ? highContrastPalette() : classicPalette());
     // The window's font for everything the application shows, the error
     // boxes included; no other face is loaded.
     const shell::Font& f = *shell::kForm1.font;

@@ -9,6 +9,7 @@
 #include <limits>
 #include <vector>
 
+#include "classic_look.h"
 #include "control_table.h"
 #include "focus_order.h"
 #include "group_box.h"
@@ -84,6 +85,7 @@ QPalette::ColorRole textRole(Kind kind) {
 }
 
 void applyColours(QWidget& w, const shell::Control& row) {
+    if (currentContrast() == Contrast::High) return;
     if (row.colour == shell::Colour::Default && !row.font) return;
     QPalette palette = w.palette();
     if (row.colour != shell::Colour::Default) {
@@ -129,10 +131,12 @@ void buildForm(QWidget& window) {
     const shell::Window& f = shell::kForm1;
     window.setWindowTitle(toQString(f.caption));
     window.setFont(designedFont(*f.font));
-    QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, toQColor(f.colour));
-    palette.setColor(QPalette::WindowText, toQColor(f.font->colour));
-    window.setPalette(palette);
+    if (currentContrast() == Contrast::Designed) {
+        QPalette palette = window.palette();
+        palette.setColor(QPalette::Window, toQColor(f.colour));
+        palette.setColor(QPalette::WindowText, toQColor(f.font->colour));
+        window.setPalette(palette);
+    }
     window.setAutoFillBackground(true);
     window.resize(f.clientWidth, f.clientHeight);
     window.move(f.left, f.top);

@@ -196,7 +196,6 @@ void placeControls(const std::vector<HWND>& controls, const DesignedFonts& fonts
         SetWindowPos(controls[i], nullptr, scaled(row.left, dpi), scaled(row.top, dpi), size.cx,
                      size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    for (HWND control : controls) InvalidateRect(control, nullptr, TRUE);
 }
 
 }  // namespace kalkulator::win

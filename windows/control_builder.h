@@ -1,7 +1,7 @@
 #pragma once
 
 #include <windows.h>
-// Windows' headers need windows.h first.
+// After windows.h, whose types it takes for granted.
 #include <commctrl.h>
 
 #include <vector>

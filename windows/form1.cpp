@@ -188,7 +188,11 @@ void TForm1::applyDpi(UINT dpi) {
     placeControls(controls_, *fonts, dpi);
     SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts->font(nullptr)), FALSE);
     fonts_ = std::move(fonts);  // the old fonts go once nothing uses them
-    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    // A window not yet shown is painted whole when it shows: marking it
+    // here would have every control erased at once while it is being
+    // shown, before its first paint.
+    if (IsWindowVisible(window_))
+        RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 shell::Colour TForm1::backgroundOf(const shell::Control& row) const {

@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 
 #include "errors.h"
 #include "run_command.h"
@@ -62,12 +63,19 @@ TEST(CommandTable, HoldsTheDesignedRows) {
         EXPECT_EQ(c->suffix, r.suffix);
         EXPECT_EQ(c->shape(), calc::Shape::Numeric);
     }
-    for (int d = 2; d <= 10; ++d) {
-        const std::string button = "SpeedButton" + std::to_string(d - 1);
+    // The divisibility tests, by 2 to 10.
+    const std::pair<const char*, const char*> verdicts[] = {
+        {"SpeedButton1", "PodzielnePrzez2"},  {"SpeedButton2", "PodzielnePrzez3"},
+        {"SpeedButton3", "PodzielnePrzez4"},  {"SpeedButton4", "PodzielnePrzez5"},
+        {"SpeedButton5", "PodzielnePrzez6"},  {"SpeedButton6", "PodzielnePrzez7"},
+        {"SpeedButton7", "PodzielnePrzez8"},  {"SpeedButton8", "PodzielnePrzez9"},
+        {"SpeedButton9", "PodzielnePrzez10"},
+    };
+    for (const auto& [button, routine] : verdicts) {
         SCOPED_TRACE(button);
         const calc::Command* c = calc::findCommand(button);
         ASSERT_NE(c, nullptr);
-        EXPECT_EQ(c->routineName, "PodzielnePrzez" + std::to_string(d));
+        EXPECT_EQ(c->routineName, routine);
         EXPECT_EQ(c->arity, 1);
         EXPECT_EQ(c->shape(), calc::Shape::Verdict);
     }

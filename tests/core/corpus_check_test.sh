@@ -60,13 +60,15 @@ CORPUS_CACHE=$cache WRONG=one-kind bash "$tools/corpus-check.sh" "$eval_bin" "$t
 [ "$status" -ne 0 ] || fail "a wrong port passed against the kept answers: $(cat "$tmp/out")"
 cat >"$tmp/reference" <<SCRIPT
 #!/usr/bin/env bash
+[ "\$1" = --list-commands ] && exec "$eval_bin" "\$@"
 "$eval_bin" "\$@" | sed '77s/\$/0/'
 SCRIPT
 chmod +x "$tmp/reference"
 status=0
 CORPUS_CACHE=$cache WRONG=none bash "$tools/corpus-check.sh" "$tmp/reference" "$tmp/port" \
   >"$tmp/out" 2>&1 || status=$?
-[ "$status" -ne 0 ] || fail "another reference was given the kept answers: $(cat "$tmp/out")"
+[ "$status" -ne 0 ] && grep -q 'answers differ' "$tmp/out" ||
+  fail "another reference was given the kept answers: $(cat "$tmp/out")"
 
 python3 "$tools/gen_corpus.py" --calc-eval "$eval_bin" --seed 7 --lines 20000 --sep . >"$tmp/a"
 python3 "$tools/gen_corpus.py" --calc-eval "$eval_bin" --seed 7 --lines 20000 --sep . >"$tmp/b"

@@ -126,13 +126,12 @@ TEST(TwoWordUint128, DivisionAgreesWithMultiplication) {
         for (const auto& [a, b] : {std::pair{words[i], words[i + 1]},
                                    std::pair{operands[i % operands.size()], words[i + 2]}}) {
             const TwoWordUint128 p = TwoWordUint128::product(a, b);
-            ASSERT_EQ(hex(p / b), hex(TwoWordUint128(a))) << a << " * " << b;
-            ASSERT_EQ(hex(p % b), hex(TwoWordUint128(0))) << a << " * " << b;
+            ASSERT_TRUE(p / b == a && p % b == 0) << a << " * " << b << " = " << hex(p);
             // A remainder added on: any value below the divisor.
             const std::uint64_t extra = words[(i * 7) % words.size()] % b;
             const TwoWordUint128 n = p + extra;
-            ASSERT_EQ(hex(n / b), hex(TwoWordUint128(a))) << hex(n) << " / " << b;
-            ASSERT_EQ(hex(n % b), hex(TwoWordUint128(extra))) << hex(n) << " / " << b;
+            ASSERT_TRUE(n / b == a && n % b == extra)
+                << hex(n) << " / " << b << ": " << hex(n / b) << " remainder " << hex(n % b);
             std::uint64_t r;
             if (p.high() < b) {
                 ASSERT_EQ(TwoWordUint128::divideWords(n.high(), n.low(), b, r), a);
@@ -153,29 +152,33 @@ TwoWordUint128 fromNative(Native v) {
                                      static_cast<std::uint64_t>(v));
 }
 
-// Each operation of both forms on the same operands, compared bit for bit.
+// Each operation of both forms on the same operands, compared bit for bit;
+// the texts are made only for a failure, which keeps the emulated runs short.
+#define EXPECT_SAME(two, native)                                                                   \
+    ASSERT_TRUE((two) == fromNative(native)) << #two << " of " << hex(x) << ", " << hex(y) << ": " \
+                                             << hex(two) << " against " << hex(fromNative(native))
+
 void expectSameAsNative(Native a, Native b) {
     const TwoWordUint128 x = fromNative(a), y = fromNative(b);
-    const std::string operands = hex(x) + ", " + hex(y);
-    ASSERT_EQ(hex(x + y), hex(fromNative(a + b))) << operands;
-    ASSERT_EQ(hex(x - y), hex(fromNative(a - b))) << operands;
-    ASSERT_EQ(hex(x * y), hex(fromNative(a * b))) << operands;
-    ASSERT_EQ(hex(x & y), hex(fromNative(a & b))) << operands;
-    ASSERT_EQ(hex(x | y), hex(fromNative(a | b))) << operands;
-    ASSERT_EQ(hex(x ^ y), hex(fromNative(a ^ b))) << operands;
-    ASSERT_EQ(hex(~x), hex(fromNative(~a))) << operands;
-    ASSERT_EQ(x == y, a == b) << operands;
-    ASSERT_EQ(x < y, a < b) << operands;
-    ASSERT_EQ(x > y, a > b) << operands;
-    ASSERT_EQ(x <= y, a <= b) << operands;
-    ASSERT_EQ(static_cast<bool>(x), a != 0) << operands;
+    EXPECT_SAME(x + y, a + b);
+    EXPECT_SAME(x - y, a - b);
+    EXPECT_SAME(x * y, a * b);
+    EXPECT_SAME(x & y, a & b);
+    EXPECT_SAME(x | y, a | b);
+    EXPECT_SAME(x ^ y, a ^ b);
+    EXPECT_SAME(~x, ~a);
+    const bool comparisons[] = {x == y, x<y, x> y, x <= y, static_cast<bool>(x)};
+    const bool expected[] = {a == b, a<b, a> b, a <= b, a != 0};
+    for (int i = 0; i < 5; ++i)
+        ASSERT_EQ(comparisons[i], expected[i])
+            << "comparison " << i << " of " << hex(x) << ", " << hex(y);
     const int n = static_cast<int>(b % 128);
-    ASSERT_EQ(hex(x << n), hex(fromNative(a << n))) << operands << " shift " << n;
-    ASSERT_EQ(hex(x >> n), hex(fromNative(a >> n))) << operands << " shift " << n;
+    EXPECT_SAME(x << n, a << n);
+    EXPECT_SAME(x >> n, a >> n);
     const auto d = static_cast<std::uint64_t>(b);
     if (d != 0) {
-        ASSERT_EQ(hex(x / d), hex(fromNative(a / d))) << operands;
-        ASSERT_EQ(hex(x % d), hex(fromNative(a % d))) << operands;
+        EXPECT_SAME(x / d, a / d);
+        EXPECT_SAME(x % d, a % d);
     }
     TwoWordUint128 c = x;
     c += y;
@@ -193,7 +196,7 @@ void expectSameAsNative(Native a, Native b) {
     e >>= n / 2;
     e |= b;
     e &= a ^ b;
-    ASSERT_EQ(hex(c), hex(fromNative(e))) << operands;
+    EXPECT_SAME(c, e);
 }
 
 TEST(TwoWordUint128, SameAsNativeOnEdgeOperands) {
@@ -239,8 +242,9 @@ TEST(TwoWordUint128, DivideWordsSameAsNative) {
                 const Native n = (static_cast<Native>(h) << 64) | l;
                 std::uint64_t r;
                 const std::uint64_t q = TwoWordUint128::divideWords(h, l, d, r);
-                ASSERT_EQ(q, static_cast<std::uint64_t>(n / d)) << h << ":" << l << " / " << d;
-                ASSERT_EQ(r, static_cast<std::uint64_t>(n % d)) << h << ":" << l << " / " << d;
+                ASSERT_TRUE(q == static_cast<std::uint64_t>(n / d) &&
+                            r == static_cast<std::uint64_t>(n % d))
+                    << h << ":" << l << " / " << d << ": " << q << " remainder " << r;
             }
         }
     }

@@ -6,9 +6,11 @@
 # /var/lib/dpkg/lock-frontend as apt and dpkg do; the package installed is
 # a tiny one made here, so no package lists or network are needed, and it is
 # removed again. Needs root (or sudo); changes the machine's packages, so
-# it runs where the package stage runs: under /tmp/kalkulator-package.lock.
+# it holds /tmp/kalkulator-package.lock as the package stages do.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+source tools/package-lock.sh
+package_lock
 tmp=$(mktemp -d)
 chmod 755 "$tmp"  # apt reads the package file as its own user
 package=kalkulator-lock-probe

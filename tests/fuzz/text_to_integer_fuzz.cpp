@@ -28,5 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::require(e.message() == fuzz::convertMessage(text, fuzz::kIntegerTail),
                       "the message quotes the whole text", text);
     }
+    bool ok = false;
+    const std::int32_t quiet = calc::readInteger(text, ok);
+    fuzz::require(ok == expected.has_value(), "readInteger refuses what the grammar rejects", text);
+    fuzz::require(quiet == expected.value_or(0), "readInteger gives the value, 0 for a refusal",
+                  text);
     return 0;
 }

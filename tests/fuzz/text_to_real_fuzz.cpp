@@ -1,10 +1,12 @@
 // textToReal on any text: a finite number where the grammar accepts (the
 // nearest extended value where that is exactly defined), EConvertError with
 // the exact message where it does not or where the value overflows, and a
-// clean floating-point environment either way.
+// clean floating-point environment either way; readReal gives the same bits
+// or reports the same refusal.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "conversions.h"
@@ -52,8 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto reading = fuzz::readReal(text, separator);
 
     calc::setFloatingPointEnvironment();
+    std::optional<calc::Extended> thrown;  // the value, or nothing for a refusal
     try {
         const calc::Extended v = calc::textToReal(text, separator);
+        thrown = v;
         fuzz::requireCleanEnvironment("environment after an accepted text", text);
         fuzz::require(reading.has_value(), "rejects what the grammar rejects", text);
         fuzz::require(std::isfinite(testsupport::toLongDouble(v)), "a finite value", text);
@@ -68,5 +72,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                       "the message quotes the whole text", text);
         fuzz::require(!reading || mayOverflow(*reading), "accepts what the grammar accepts", text);
     }
+    // The checks above (strtold among them) leave flags of their own.
+    calc::resetFloatingPointEnvironment();
+    bool ok = false;
+    const calc::Extended quiet = calc::readReal(text, separator, ok);
+    fuzz::requireCleanEnvironment("environment after readReal", text);
+    fuzz::require(ok == thrown.has_value(), "readReal refuses what textToReal refuses", text);
+    const calc::Extended expected = thrown.value_or(calc::Extended());
+    fuzz::require(quiet.signBit() == expected.signBit() &&
+                      quiet.biasedExponent() == expected.biasedExponent() &&
+                      quiet.significand() == expected.significand(),
+                  "readReal gives textToReal's bits, +0 for a refusal", text);
     return 0;
 }

@@ -366,8 +366,8 @@ Operands productCarry(EdgeOperands& src) {
 
 // Exact products of odd numbers of wa and wb bits with their last bit at half
 // the smallest subnormal step (a tie, at every subnormal width) or a place
-// lower (beside one); the operands' low zeros make the rounding drop more
-// than 64 bits of the 128.
+// lower (beside one); where the operands are short, their low zeros make the
+// rounding drop more than 64 bits of the 128.
 Operands productSubnormalTie(EdgeOperands& src) {
     const int wa = src.between(1, 64);
     const int wb = src.between(1, std::min(64, 65 - wa));

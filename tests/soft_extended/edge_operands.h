@@ -4,6 +4,7 @@
 #include <random>
 
 #include "extended.h"
+#include "uint128.h"
 
 namespace softcheck {
 
@@ -56,7 +57,7 @@ public:
     static std::uint64_t inverseOdd(std::uint64_t odd);
     // An odd s with s * s = d modulo 2^bits (3 < bits <= 128), for d = 1
     // modulo 8.
-    __extension__ typedef unsigned __int128 Wide;
+    using Wide = calc::Uint128;
     static Wide oddSquareRoot(Wide d, int bits);
 
 private:

@@ -23,6 +23,8 @@ msi=$build/windows/installer/Kalkulator-$version-x64.msi
 for f in "$program" "$texts" "$setup" "$msi"; do [ -f "$f" ] || { echo "blackbox: no $f" >&2; exit 1; }; done
 
 fail() { echo "blackbox: $*" >&2; exit 1; }
+# A command that fails outside a check still says where.
+trap 'echo "blackbox: line $LINENO: \"$BASH_COMMAND\" failed" >&2' ERR
 source "$(dirname "$0")/form1_driver.sh"
 trap cleanup EXIT
 
@@ -279,6 +281,11 @@ for f in Kalkulator.exe LICENSE.txt; do [ -f "$machine_dir/$f" ] || fail "no $f 
 cmp -s "$machine_dir/Kalkulator.exe" "$program" || fail "the installed Kalkulator.exe is not the built one"
 [ "$(shortcuts | wc -l)" = 1 ] || fail "Start-menu shortcuts: '$(shortcuts)', expected one"
 echo "upgraded in place to $version: $(winepath -w "$machine_dir"), one entry, one shortcut"
+# The older package refuses to go over the newer.
+if wine msiexec /i "$(winepath -w "$old_msi")" /qn; then fail "the older package installed over $version"; fi
+! registered "$old_code" && registered "$new_code" && cmp -s "$machine_dir/Kalkulator.exe" "$program" ||
+  fail "the refused older package changed what is installed"
+echo "0.9.0 refused over $version"
 
 echo "--- the program installed from ${msi##*/}: the task bar, then 4 + 5"
 start_program wine "$(winepath -w "$machine_dir")\\Kalkulator.exe"

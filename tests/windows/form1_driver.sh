@@ -30,10 +30,17 @@ declare -A corner=([Skladnik1]="136 8" [Skladnik2]="136 32" [Skladnik3]="136 56"
 
 window=
 start_program() {
-  "$@" >/dev/null 2>&1 &
+  local log
+  log=$(mktemp)
+  "$@" >"$log" 2>&1 &
   started+=($!)
   window_found() { window=$(xdotool search --name '^Form1$' 2>/dev/null | head -1) && [ -n "$window" ]; }
-  within 60 window_found || fail "no window Form1 from $*"
+  if ! within 60 window_found; then
+    local state=running
+    kill -0 "${started[-1]}" 2>/dev/null || state="ended"
+    fail "no window Form1 from $* ($state; it said: $(tail -c 600 "$log" | tr '\n' ' '))"
+  fi
+  rm -f "$log"
   # The X window can show before the controls are made.
   within 30 field Wynik >/dev/null || fail "Form1 shows no Wynik field"
 }

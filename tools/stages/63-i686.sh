@@ -23,9 +23,11 @@ cmake --build "$x87" -j"$JOBS"
 grep -q '^KALKULATOR_HAS_X87_LONG_DOUBLE:INTERNAL=1$' "$x87/CMakeCache.txt" &&
   grep -q '^KALKULATOR_SOFT_EXTENDED:BOOL=OFF$' "$x87/CMakeCache.txt" ||
   { echo "63-i686: the i686 build did not take the x87 form" >&2; exit 1; }
-i686-linux-gnu-g++ -dM -E -x c++ /dev/null | grep -q '^#define __SIZEOF_LONG_DOUBLE__ 12$' ||
+macros=$(i686-linux-gnu-g++ -dM -E -x c++ /dev/null)
+grep -q '^#define __SIZEOF_LONG_DOUBLE__ 12$' <<<"$macros" ||
   { echo "63-i686: long double is not the 12-byte x87 format" >&2; exit 1; }
-loads=$(i686-linux-gnu-objdump -d --no-show-raw-insn "$x87/tools/calc-eval" | grep -cE '\sfldt\s' || true)
+code=$(i686-linux-gnu-objdump -d --no-show-raw-insn "$x87/tools/calc-eval")
+loads=$(grep -cE '\sfldt\s' <<<"$code" || true)
 [ "$loads" -gt 0 ] || { echo "63-i686: calc-eval loads no 80-bit x87 values" >&2; exit 1; }
 echo "63-i686: x87 form, 12-byte long double, $loads 80-bit loads in calc-eval"
 ctest --test-dir "$x87" --output-on-failure -j"$JOBS" -LE long --no-tests=error

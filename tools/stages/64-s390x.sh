@@ -15,7 +15,8 @@ cmake --preset s390x -B "$dir"
 cmake --build "$dir" -j"$JOBS"
 grep -q '^KALKULATOR_HAS_X87_LONG_DOUBLE:INTERNAL=$' "$dir/CMakeCache.txt" ||
   { echo "64-s390x: the cross build did not find the target's long double to be another format" >&2; exit 1; }
-s390x-linux-gnu-g++ -dM -E -x c++ /dev/null | grep -q '__BYTE_ORDER__ __ORDER_BIG_ENDIAN__' ||
+macros=$(s390x-linux-gnu-g++ -dM -E -x c++ /dev/null)
+grep -q '__BYTE_ORDER__ __ORDER_BIG_ENDIAN__' <<<"$macros" ||
   { echo "64-s390x: the target is not big-endian" >&2; exit 1; }
 ctest --test-dir "$dir" --output-on-failure -j"$JOBS" -LE long --no-tests=error
 

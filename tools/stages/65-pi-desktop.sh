@@ -80,8 +80,9 @@ for arch in "${arches[@]}"; do
   # apt finds for them, as on the Pi itself.
   source tools/package-lock.sh
   package_lock
+  # apt_get of tools/deps.sh waits for the lock another install holds.
   apt() {
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get -y -qq -o DPkg::Lock::Timeout=600 "$@" </dev/null
+    apt_get -y -qq "$@" </dev/null
   }
   echo "--- apt-get install ${deb##*/}"
   trap 'apt remove "kalkulator:$arch"; rm -rf "$shots"; end_marked_processes' EXIT

@@ -48,6 +48,8 @@ ctest --test-dir "$dir" --output-on-failure -j"$JOBS" -LE long --no-tests=error
 tested=$SECONDS
 
 echo "--- black-box run"
+# Wine's server and services again, in case the tests' ones have ended.
+cmake/wine-run.sh --prepare
 bash tests/windows/blackbox.sh "$dir"
 done_at=$SECONDS
 echo "75-windows: build $((built - begin)) s, prefix $((prepared - built)) s, ctest $((tested - prepared)) s, black-box $((done_at - tested)) s, total $((done_at - begin)) s"

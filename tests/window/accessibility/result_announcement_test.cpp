@@ -1,5 +1,7 @@
 // Each result written to Wynik reaches assistive technology as a text event
-// on Wynik carrying the new text, also when it equals the text before.
+// on Wynik carrying the new text, also when it equals the text before, and
+// as a notification shown with the result, which a screen reader speaks
+// wherever its focus is.
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -13,7 +15,8 @@ namespace {
 
 struct Heard {
     QObject* object;
-    QString inserted;
+    QString inserted;  // a text event's new text; a notification's description when shown
+    bool notification = false;
 };
 
 std::vector<Heard>* heard = nullptr;
@@ -26,6 +29,11 @@ void listen(QAccessibleEvent* event) {
     else if (event->type() == QAccessible::TextInserted)
         heard->push_back(
             {event->object(), static_cast<QAccessibleTextInsertEvent*>(event)->textInserted()});
+    else if (event->type() == QAccessible::ObjectShow) {
+        QAccessibleInterface* iface = event->accessibleInterface();
+        if (iface && iface->role() == QAccessible::Notification)
+            heard->push_back({event->object(), iface->text(QAccessible::Description), true});
+    }
 }
 
 class ResultAnnouncement : public WindowTest {
@@ -48,11 +56,20 @@ protected:
         WindowTest::TearDown();
     }
 
-    // What Wynik announced since the last call.
+    // What Wynik's text events carried since the last call.
     QStringList announced() {
         QStringList texts;
         for (const Heard& h : events)
             if (h.object == edit(QStringLiteral("Wynik"))) texts.push_back(h.inserted);
+        return texts;
+    }
+
+    // What the notifications shown since the last call said; then forgets
+    // every event.
+    QStringList notified() {
+        QStringList texts;
+        for (const Heard& h : events)
+            if (h.notification) texts.push_back(h.inserted);
         events.clear();
         return texts;
     }
@@ -79,21 +96,32 @@ TEST_F(ResultAnnouncement, EveryClickThatWritesAResultIsAnnouncedOnce) {
         {"SpeedButton3", QStringLiteral("5"), {}, QStringLiteral("Nie")},
         {"Button5", QStringLiteral("1"), {}, QStringLiteral("1024 GB")},
     };
-    announced();
+    notified();
     for (const Step& s : steps) {
         SCOPED_TRACE(std::string(s.button) + " -> " + s.result.toStdString());
         setOperands(s.operand1, s.operand2);
         clickThroughWindow(QString::fromLatin1(s.button));
         ASSERT_EQ(wynik(), s.result);
         EXPECT_EQ(announced(), QStringList{s.result});
+        // Spoken wherever the focus is: a notification, the last child
+        // of the window, that says the result.
+        EXPECT_EQ(notified(), QStringList{s.result});
     }
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
+    QAccessibleInterface* last = window->child(window->childCount() - 1);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->role(), QAccessible::Notification);
+    EXPECT_EQ(last->text(QAccessible::Name), QStringLiteral("Wynik"));
+    EXPECT_EQ(window->indexOfChild(last), window->childCount() - 1);
+    EXPECT_EQ(last->parent()->object(), form.get());
 }
 
 TEST_F(ResultAnnouncement, TypingInTheOperandsAnnouncesNoResult) {
-    announced();
+    notified();
     control(QStringLiteral("Skladnik1"))->setFocus();
     QTest::keyClicks(control(QStringLiteral("Skladnik1")), QStringLiteral("12"));
     EXPECT_EQ(announced(), QStringList{});
+    EXPECT_EQ(notified(), QStringList{});
 }
 
 }  // namespace
