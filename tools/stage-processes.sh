@@ -14,13 +14,22 @@ marked_processes() {
   for environ in /proc/[0-9]*/environ; do
     pid=${environ#/proc/}; pid=${pid%/environ}
     [ "$pid" != $$ ] && [ "$pid" != "$BASHPID" ] || continue
-    grep -qsz -x "KALKULATOR_STAGE_MARK=$KALKULATOR_STAGE_MARK" "$environ" && echo "$pid"
+    grep -qsz -x "KALKULATOR_STAGE_MARK=$KALKULATOR_STAGE_MARK" "$environ" || continue
+    # A zombie has ended; only its parent (perhaps init) has yet to reap it.
+    [ "$(sed 's/.*) \(.\).*/\1/' "/proc/$pid/stat" 2>/dev/null)" = Z ] || echo "$pid"
   done
   return 0
 }
 end_marked_processes() {
-  local left
+  local left tries=50
+  # One may be on its way out as the stage ends (a launcher such as
+  # dbus-launch exits after forking its daemon): polled for up to 5 s
+  # before anything left counts as left running.
   left=$(marked_processes)
+  while [ -n "$left" ] && [ $((tries -= 1)) -gt 0 ]; do
+    sleep 0.1
+    left=$(marked_processes)
+  done
   if [ -z "$left" ]; then
     echo "no process started by this stage is left running"
     return
