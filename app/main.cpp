@@ -9,7 +9,7 @@
 #include "decimal_separator_source.h"
 #include "fp_environment.h"
 #include "main_window.h"
-#include "start_up.h"
+#include "ui/start_up.h"
 
 int main(int argc, char** argv) {
     (void)argc;

@@ -8,9 +8,10 @@
 #include "application_title.h"
 #include "classic_look.h"
 #include "contrast_request.h"
-#include "error_report.h"
+#include "error_text.h"
 #include "platform_start_guard.h"
 #include "qt_text.h"
+#include "ui/error_report.h"
 
 namespace kalkulator {
 namespace {
@@ -77,7 +78,8 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     } catch (...) {
         parkEscapedError(std::current_exception());
     }
-    if (std::exception_ptr error = takeEscapedError()) showErrorReport(title_, errorMessage(error));
+    if (std::exception_ptr error = takeEscapedError())
+        showErrorReport(title_, shell::errorMessage(error));
     return handled;
 }
 

@@ -1,4 +1,4 @@
-#include "error_report.h"
+#include "ui/error_report.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -12,9 +12,9 @@
 #include <QPointer>
 #include <QScreen>
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
-#include "errors.h"
 #include "qt_text.h"
 #include "report_text.h"
 
@@ -23,53 +23,16 @@ namespace {
 
 std::exception_ptr parked;
 
-// How much of a long message the box shows: its start and its end, each at
-// most this many code units and line breaks. A message quotes the operand
-// whole, and a pasted operand can be megabytes: shown in full, the box would
-// grow far beyond the screen with its OK button out of reach, and laying out
-// the text alone would stall the window.
-constexpr qsizetype kShownUnitsPerEnd = 300;
-constexpr int kShownLinesPerEnd = 8;
-
-// A line ends at \r, \n, \r\n or a Unicode line or paragraph separator; a
-// \r\n counts once, at its \r going forwards and at its \n going backwards,
-// so that no cut falls between the two.
-bool isLineBreak(QChar c) {
-    return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
-}
-bool endsLineForwards(const QString& t, qsizetype i) {
-    return isLineBreak(t[i]) && !(t[i] == u'\n' && i > 0 && t[i - 1] == u'\r');
-}
-bool endsLineBackwards(const QString& t, qsizetype i) {
-    return isLineBreak(t[i]) && !(t[i] == u'\r' && i + 1 < t.size() && t[i + 1] == u'\n');
-}
-
-// The message as the box shows it: whole when short, else its start, an
-// ellipsis and its end. Both ends stay readable: the quoted operand begins
-// the message and what is wrong with it ends it. No surrogate pair is split.
-QString shownText(const QString& text) {
-    qsizetype head = std::min(text.size(), kShownUnitsPerEnd);
-    for (qsizetype i = 0, breaks = 0; i < head; ++i)
-        if (endsLineForwards(text, i) && ++breaks == kShownLinesPerEnd) head = i;
-    qsizetype tail = std::max(head, text.size() - kShownUnitsPerEnd);
-    for (qsizetype i = text.size() - 1, breaks = 0; i >= tail; --i)
-        if (endsLineBackwards(text, i) && ++breaks == kShownLinesPerEnd) tail = i + 1;
-    if (tail - head <= 1) return text;
-    if (head > 0 && text[head - 1].isHighSurrogate() && text[head].isLowSurrogate()) --head;
-    if (tail < text.size() && text[tail].isLowSurrogate() && text[tail - 1].isHighSurrogate())
-        ++tail;
-    return text.left(head) + QChar(0x2026) + text.mid(tail);
-}
-
 // The report's box. It keeps on the screen that it opens on (the box takes
 // its final size only when shown, after its position was chosen, so it can
 // stick out past the screen's edge), and Ctrl+C copies the whole message,
 // also when the box shows it shortened.
 class ErrorBox final : public QMessageBox {
 public:
-    ErrorBox(const QString& title, const QString& message, QWidget* parent)
-        : QMessageBox(QMessageBox::Critical, title, shownText(message), QMessageBox::Ok, parent),
-          message_(message) {
+    ErrorBox(const QString& title, std::u16string_view message, QWidget* parent)
+        : QMessageBox(QMessageBox::Critical, title, toQString(shell::shownReport(message)),
+                      QMessageBox::Ok, parent),
+          message_(toQString(message)) {
         // The icon says what kind of message this is; a screen reader reads
         // an image by its name.
         for (QLabel* label : findChildren<QLabel*>())
@@ -166,7 +129,7 @@ void showErrorReport(const QString& title, std::u16string_view message) {
     QPointer<QWidget> active = QApplication::activeWindow();
     QPointer<QWidget> focused = active ? active->focusWidget() : nullptr;
 
-    ErrorBox box(title, toQString(text), active);
+    ErrorBox box(title, text, active);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.setLayoutDirection(Qt::LeftToRight);
@@ -175,18 +138,6 @@ void showErrorReport(const QString& title, std::u16string_view message) {
     if (active) {
         active->activateWindow();
         if (focused) focused->setFocus(Qt::ActiveWindowFocusReason);
-    }
-}
-
-std::u16string errorMessage(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const calc::Exception& e) {
-        return e.message();
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what()).toStdU16String();
-    } catch (...) {
-        return {};
     }
 }
 

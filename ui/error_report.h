@@ -3,6 +3,7 @@
 #include <QString>
 #include <exception>
 #include <string>
+#include <string_view>
 
 namespace kalkulator {
 
@@ -11,13 +12,9 @@ namespace kalkulator {
 // application-modal box with the critical icon, one OK button and `title` as
 // its caption, over the window that was active. When the box is dismissed
 // that window is active again with the focus where it was. The box stays on
-// its screen: a message too long for it is shown as its start and end around
-// an ellipsis, and Ctrl+C copies the whole message.
+// its screen: a long message is shown as shell::shownReport cuts it, and
+// Ctrl+C copies the whole message.
 void showErrorReport(const QString& title, std::u16string_view message);
-
-// The message an error carries: calc::Exception's own, else what() of a
-// standard exception (UTF-8), else empty.
-std::u16string errorMessage(const std::exception_ptr& error);
 
 // Errors escaping a click handler are parked here instead of unwinding
 // through Qt's signal code (which is not exception-safe); the application's

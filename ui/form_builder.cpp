@@ -11,6 +11,7 @@
 
 #include "classic_look.h"
 #include "control_table.h"
+#include "focus_order.h"
 #include "group_box.h"
 #include "panel.h"
 #include "push_button.h"
@@ -100,13 +101,7 @@ void applyColours(QWidget& w, const shell::Control& row) {
 // The focus chain follows the tab numbers, containers entered in place.
 void orderFocus(const QHash<QString, QWidget*>& byName, std::string_view parent,
                 std::vector<QWidget*>& chain) {
-    std::vector<const shell::Control*> rows;
-    for (const shell::Control& c : shell::controls())
-        if (c.parent == parent && c.tab >= 0) rows.push_back(&c);
-    std::stable_sort(
-        rows.begin(), rows.end(),
-        [](const shell::Control* a, const shell::Control* b) { return a->tab < b->tab; });
-    for (const shell::Control* c : rows) {
+    for (const shell::Control* c : shell::focusOrder(parent)) {
         QWidget* w = byName.value(toQString(c->name));
         if (w->focusPolicy() & Qt::TabFocus) chain.push_back(w);
         orderFocus(byName, c->name, chain);

@@ -10,11 +10,11 @@
 
 #include "accessibility.h"
 #include "command_table.h"
-#include "error_report.h"
 #include "form_builder.h"
 #include "keypad_decimal.h"
 #include "qt_text.h"
 #include "run_command.h"
+#include "ui/error_report.h"
 
 namespace kalkulator {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "control_table.h"
+#include "focus_order.h"
 
 namespace kalkulator {
 namespace {
@@ -20,14 +20,8 @@ std::vector<QWidget*> focusableSiblings(const QWidget& from) {
     QWidget* parent = from.parentWidget();
     if (!parent) return {};
     const std::string parentName = parent->isWindow() ? std::string() : nameOf(*parent);
-    std::vector<const shell::Control*> rows;
-    for (const shell::Control& c : shell::controls())
-        if (c.parent == parentName && c.tab >= 0) rows.push_back(&c);
-    std::stable_sort(
-        rows.begin(), rows.end(),
-        [](const shell::Control* a, const shell::Control* b) { return a->tab < b->tab; });
     std::vector<QWidget*> siblings;
-    for (const shell::Control* c : rows) {
+    for (const shell::Control* c : shell::focusOrder(parentName)) {
         auto* w = parent->findChild<QWidget*>(
             QString::fromUtf8(c->name.data(), qsizetype(c->name.size())),
             Qt::FindDirectChildrenOnly);

@@ -1,6 +1,5 @@
-#include "start_up.h"
+#include "ui/start_up.h"
 
-#include <cxxabi.h>
 #include <dlfcn.h>
 
 #include <QFileInfo>
@@ -10,29 +9,12 @@
 #include <algorithm>
 
 #include "application.h"
-#include "error_report.h"
-#include "errors.h"
+#include "error_text.h"
+#include "qt_text.h"
 #include "startup_probe.h"
 
 namespace kalkulator {
 namespace {
-
-// The kind's name as the error tree spells it, else the C++ type name.
-QString errorKind(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const calc::Exception& e) {
-        return QString::fromLatin1(e.kindName());
-    } catch (...) {
-        const std::type_info* type = abi::__cxa_current_exception_type();
-        if (!type) return QStringLiteral("Exception");
-        int status = 0;
-        char* name = abi::__cxa_demangle(type->name(), nullptr, nullptr, &status);
-        const QString kind = QString::fromLatin1(status == 0 && name ? name : type->name());
-        std::free(name);
-        return kind;
-    }
-}
 
 // The code address start-up failed at, relative to where the executable is
 // loaded. C++ keeps no throw address, so this is the place that caught it.
@@ -46,10 +28,9 @@ QString errorKind(const std::exception_ptr& error) {
 }
 
 void showApplicationError(const std::exception_ptr& error, std::uintptr_t address) {
-    const std::u16string message = errorMessage(error);
-    QString text = applicationErrorText(
-        errorKind(error), QFileInfo(QCoreApplication::applicationFilePath()).fileName(), address,
-        QString::fromStdU16String(message));
+    const QString module = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    const QString text = toQString(shell::applicationErrorText(
+        shell::errorKind(error), module.toStdU16String(), address, shell::errorMessage(error)));
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"), text,
                     QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
@@ -58,18 +39,6 @@ void showApplicationError(const std::exception_ptr& error, std::uintptr_t addres
 }
 
 }  // namespace
-
-QString applicationErrorText(const QString& kind, const QString& module, std::uintptr_t address,
-                             const QString& message) {
-    const QString stop =
-        message.isEmpty() || message.endsWith(u'.') ? QString() : QStringLiteral(".");
-    return QStringLiteral("Exception %1 in module %2 at %3.\r\n%4%5\r\n")
-        .arg(kind, module,
-             QStringLiteral("%1")
-                 .arg(quint64(address), int(sizeof(void*) * 2), 16, QChar(u'0'))
-                 .toUpper(),
-             message, stop);
-}
 
 QRect placedInside(const QRect& designed, const QRect& area) {
     if (area.isEmpty() || area.contains(designed)) return designed;

@@ -3,7 +3,6 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
-#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -22,12 +21,5 @@ int runMainWindow(Application& app, const std::function<std::unique_ptr<QWidget>
 // it is larger than the area (a large scale factor on a small screen),
 // shrunk to it.
 QRect placedInside(const QRect& designed, const QRect& area);
-
-// The text of the "Application Error" box:
-// "Exception <kind> in module <module> at <address>.\r\n<message>[.]\r\n",
-// the address in upper-case hexadecimal, pointer-wide; the full stop is added
-// unless the message is empty or already ends in one.
-QString applicationErrorText(const QString& kind, const QString& module, std::uintptr_t address,
-                             const QString& message);
 
 }  // namespace kalkulator

@@ -1,10 +1,11 @@
 // The calculator's core as the page uses it: run(row, [text1, text2, text3],
 // separator) answers { kind: 'text', text } with the new result text, or
-// { kind: 'error', text } with the message the error report shows. Texts
-// pass as UTF-16 code units, unchanged both ways. The core is the WebAssembly
-// module; where WebAssembly is missing (turned off, or an engine without it)
-// or the module fails, the same C++ compiled to plain JavaScript, loaded
-// from calc-core-js.js beside the page only then.
+// { kind: 'error', text, shown } with the message of the error report, whole
+// and as its box shows it (a long one cut). Texts pass as UTF-16 code units,
+// unchanged both ways. The core is the WebAssembly module; where WebAssembly
+// is missing (turned off, or an engine without it) or the module fails, the
+// same C++ compiled to plain JavaScript, loaded from calc-core-js.js beside
+// the page only then.
 import createCore from './calc-core.js';
 
 // String.fromCharCode takes its code units as arguments; this many at a time
@@ -61,7 +62,9 @@ function wrap(m, engine) {
       const status = m._kalkulator_run(row);
       if (status === 2) throw new RangeError(`no command row ${row}`);
       const text = textAt(m.HEAPU16, m._kalkulator_answer() >>> 1, m._kalkulator_answer_length());
-      return { kind: status === 0 ? 'text' : 'error', text };
+      if (status === 0) return { kind: 'text', text };
+      const shown = textAt(m.HEAPU16, m._kalkulator_shown() >>> 1, m._kalkulator_shown_length());
+      return { kind: 'error', text, shown };
     },
   };
 }

@@ -2,7 +2,8 @@
 // three operand texts and the decimal separator of its language into the
 // buffer it asks for (UTF-16 code units, one text after another), runs a
 // command row, and reads back the answer: the result text, or the message the
-// error report shows for an error escaping the command.
+// error report shows for an error escaping the command, whole and as the
+// box shows it.
 #include <cstdint>
 #include <string>
 
@@ -20,6 +21,7 @@ struct PageFields final : calc::CommandWindow {
     std::u16string buffer;
     std::uint32_t length[4] = {};  // the three operands, then the separator
     std::u16string answer;
+    std::u16string shown;  // an error report as its box shows it
 
     calc::Text operandText(calc::Field field) const override {
         return part(static_cast<std::size_t>(field));
@@ -71,6 +73,7 @@ __attribute__((used, visibility("default"))) int kalkulator_run(std::uint32_t ro
         return 0;
     } catch (const calc::Exception& e) {
         f.answer = shell::reportText(e.message());
+        f.shown = shell::shownReport(f.answer);
         return 1;
     }
 }
@@ -81,5 +84,15 @@ __attribute__((used, visibility("default"))) const char16_t* kalkulator_answer()
 
 __attribute__((used, visibility("default"))) std::uint32_t kalkulator_answer_length() {
     return static_cast<std::uint32_t>(fields().answer.size());
+}
+
+// After an error: the report as the box shows it, a long one cut as every
+// front-end cuts it; the whole stays in the answer, for copying.
+__attribute__((used, visibility("default"))) const char16_t* kalkulator_shown() {
+    return fields().shown.data();
+}
+
+__attribute__((used, visibility("default"))) std::uint32_t kalkulator_shown_length() {
+    return static_cast<std::uint32_t>(fields().shown.size());
 }
 }

@@ -1,7 +1,8 @@
 // export-controls: prints the window's control table as JSON for the page
 // builder, so the page is laid out from the same rows as the desktop window:
 // kind, parent, geometry, caption, focus order, classic colours, fonts,
-// options, accessible texts and, for buttons, the row of their command.
+// options, accessible texts and, for buttons, the row of their command;
+// then each container's focus order.
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "application_title.h"
 #include "classic_colours.h"
 #include "control_table.h"
+#include "focus_order.h"
 #include "utf16.h"
 
 namespace {
@@ -79,6 +81,10 @@ public:
     void member(std::string_view name, long n) {
         key(name);
         out_ += std::to_string(n);
+    }
+    void item(std::string_view utf8) {
+        separate();
+        string(utf8);
     }
     void flag(std::string_view name, bool on) {
         key(name);
@@ -166,6 +172,12 @@ void control(Json& j, const shell::Control& c) {
     j.close();
 }
 
+void focusOrder(Json& j, std::string_view parent) {
+    j.openArray(parent);
+    for (const shell::Control* c : shell::focusOrder(parent)) j.item(c->name);
+    j.closeArray();
+}
+
 }  // namespace
 
 int main() {
@@ -190,6 +202,14 @@ int main() {
     j.openArray("controls");
     for (const shell::Control& c : shell::controls()) control(j, c);
     j.closeArray();
+    // For the window ("") and each container, the names of the children that
+    // take the focus, in focus order: the page's Tab order and the arrow keys
+    // follow it.
+    j.openObject("focusOrder");
+    focusOrder(j, "");
+    for (const shell::Control& c : shell::controls())
+        if (c.kind == Kind::Panel || c.kind == Kind::GroupBox) focusOrder(j, c.name);
+    j.close();
     j.close();
     std::puts(j.text().c_str());
     return std::ferror(stdout) ? 1 : 0;

@@ -59,15 +59,33 @@ addEventListener('languagechange', askSeparator);
 (window.requestIdleCallback || setTimeout)(() => { if (!separatorAsked) askSeparator(); }, { timeout: 1000 });
 
 let focusBeforeReport = null;
+let wholeReport = '';
 
-function showReport(message) {
+// A long report is shown cut, as in the desktop boxes; copying in the box
+// (Ctrl+C, with a selection or without) gives the whole report.
+function showReport(message, shown) {
   focusBeforeReport = document.activeElement;
-  $('report-text').textContent = message;
+  wholeReport = message;
+  $('report-text').textContent = shown;
   report.showModal();
   $('report-ok').focus();
 }
 
+report.addEventListener('copy', (e) => {
+  e.clipboardData.setData('text/plain', wholeReport);
+  e.preventDefault();
+});
+report.addEventListener('keydown', (e) => {
+  // Without a selection the browser copies nothing and fires no copy event.
+  if ((e.ctrlKey || e.metaKey) && !e.altKey && (e.key === 'c' || e.key === 'C' || e.key === 'Insert') &&
+      document.getSelection().isCollapsed) {
+    e.preventDefault();
+    navigator.clipboard?.writeText(wholeReport).catch(() => {});
+  }
+});
+
 report.addEventListener('close', () => {
+  wholeReport = '';
   if (focusBeforeReport && focusBeforeReport.isConnected) focusBeforeReport.focus();
   focusBeforeReport = null;
 });
@@ -104,16 +122,16 @@ async function runCommand(row) {
   if (separatorAsked) return;
   // Asked after the frame that shows the answer; it is made again only
   // while it is still the latest.
-  const shown = ++answers;
+  const latest = ++answers;
   requestAnimationFrame(() => setTimeout(() => {
-    if (!separatorAsked && askSeparator() && shown === answers) show(ready.run(row, texts, separator));
+    if (!separatorAsked && askSeparator() && latest === answers) show(ready.run(row, texts, separator));
   }));
 }
 
-function show({ kind, text }) {
+function show({ kind, text, shown }) {
   ++answers;
   if (kind === 'error') {
-    showReport(text);
+    showReport(text, shown);
     return;
   }
   wynik.value = text;
@@ -133,11 +151,10 @@ form.addEventListener('mousedown', (e) => {
   if (!e.target.closest('.button, .edit, label')) e.preventDefault();
 });
 
-// The siblings of a control that can hold the focus, in their focus order.
+// The siblings of a control that can hold the focus, in their focus order:
+// the page is written in the focus order of the control table.
 function focusableSiblings(control) {
-  return [...control.parentElement.children]
-    .filter((c) => c.dataset.tab !== undefined && !c.disabled)
-    .sort((a, b) => Number(a.dataset.tab) - Number(b.dataset.tab));
+  return [...control.parentElement.children].filter((c) => c.dataset.tab !== undefined && !c.disabled);
 }
 
 const kArrows = { ArrowLeft: -1, ArrowUp: -1, ArrowRight: 1, ArrowDown: 1 };

@@ -35,12 +35,13 @@ function fontStyle(font) {
 }
 
 // Children of a parent in document order, which is the Tab order: the
-// controls that take the focus by their focus order, each label just before
-// the field it names, everything else after, in row order. Stacking keeps
-// the row order through z-index.
+// controls that take the focus in the focus order the table gives, each
+// label just before the field it names, everything else after, in row order.
+// Stacking keeps the row order through z-index.
+const byName = new Map(controls.map((c) => [c.name, c]));
 function childrenOf(parent) {
   const rows = controls.filter((c) => c.parent === parent);
-  const focusable = rows.filter((c) => c.tab >= 0).sort((a, b) => a.tab - b.tab);
+  const focusable = table.focusOrder[parent].map((name) => byName.get(name));
   const labelFor = new Map(rows.filter((c) => c.buddy).map((c) => [c.buddy, c]));
   const ordered = [];
   for (const c of focusable) {
@@ -67,7 +68,8 @@ function element(c) {
   style += fontStyle(c.font);
   const classes = [c.kind.toLowerCase()];
   if (c.wordWrap) classes.push('wrap');
-  // The focus order among siblings, for the arrow keys.
+  // Takes the focus: the arrow keys move among such siblings in document
+  // order, which is their focus order.
   const tab = c.tab >= 0 ? ` data-tab="${c.tab}"` : '';
   const common = `id="${c.name}" class="${classes.join(' ')}" style="${style}"${tab}`;
   const caption = escapeHtml(c.caption);

@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include <exception>
 #include <string>
 #include <string_view>
 
@@ -12,12 +11,10 @@ namespace kalkulator::win {
 // released), disables every visible and enabled top-level window of the
 // application, and shows the message with the closing full stop rule in a
 // message box with the stop icon and one OK button, captioned `title` and
-// owned by `owner`. When it is dismissed those windows are enabled again and
-// the window that was active is active again with the focus where it was.
+// owned by `owner`. A long message is shown as shell::shownReportInLines cuts
+// it, so the box fits the screen; Ctrl+C in the box copies the whole message. When
+// it is dismissed those windows are enabled again and the window that was
+// active is active again with the focus where it was.
 void showErrorReport(HWND owner, std::u16string_view title, std::u16string_view message);
-
-// The message an error carries: calc::Exception's own, else what() of a
-// standard exception (UTF-8), else empty.
-std::u16string errorMessage(const std::exception_ptr& error);
 
 }  // namespace kalkulator::win

@@ -8,10 +8,11 @@
 #include "container.h"
 #include "control_builder.h"
 #include "dpi_scale.h"
-#include "error_report.h"
+#include "error_text.h"
 #include "field_guard.h"
 #include "run_command.h"
 #include "wide_text.h"
+#include "windows/error_report.h"
 
 namespace kalkulator::win {
 namespace {
@@ -172,7 +173,7 @@ void TForm1::clicked(HWND button) {
 }
 
 void TForm1::report(const std::exception_ptr& error) {
-    showErrorReport(window_, settings_.title, errorMessage(error));
+    showErrorReport(window_, settings_.title, shell::errorMessage(error));
 }
 
 void TForm1::readSettings() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "focus_order.h"
 #include "form1.h"
 
 namespace kalkulator::win {
@@ -18,14 +19,8 @@ bool isPushButton(const TForm1& form, HWND window) {
 // The children of `from`'s parent that can hold the focus, in focus order.
 std::vector<HWND> focusableSiblings(const TForm1& form, HWND from) {
     const shell::Control* self = form.rowOf(from);
-    std::vector<const shell::Control*> rows;
-    for (const shell::Control& c : shell::controls())
-        if (c.parent == self->parent && c.tab >= 0) rows.push_back(&c);
-    std::stable_sort(
-        rows.begin(), rows.end(),
-        [](const shell::Control* a, const shell::Control* b) { return a->tab < b->tab; });
     std::vector<HWND> siblings;
-    for (const shell::Control* c : rows) {
+    for (const shell::Control* c : shell::focusOrder(self->parent)) {
         HWND w = form.control(c->name);
         if (w == from || (IsWindowEnabled(w) && IsWindowVisible(w))) siblings.push_back(w);
     }

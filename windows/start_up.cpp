@@ -1,15 +1,9 @@
-#include "start_up.h"
-
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <typeinfo>
+#include "windows/start_up.h"
 
 #include "application_title.h"
 #include "application_window.h"
 #include "decimal_separator.h"
-#include "error_report.h"
-#include "errors.h"
+#include "error_text.h"
 #include "keyboard_rules.h"
 #include "wide_text.h"
 
@@ -24,20 +18,15 @@ namespace {
     return here - base;
 }
 
-std::u16string latin1(const char* text) {
-    std::u16string out;
-    for (; *text; ++text) out.push_back(static_cast<unsigned char>(*text));
-    return out;
-}
-
 std::u16string fileNamePart(std::u16string_view path) {
     const std::size_t slash = path.find_last_of(u"\\/");
     return std::u16string(slash == std::u16string_view::npos ? path : path.substr(slash + 1));
 }
 
 void showApplicationError(const std::exception_ptr& error, std::uintptr_t address) {
-    const std::wstring text = wide(applicationErrorText(
-        errorKind(error), fileNamePart(moduleFileName()), address, errorMessage(error)));
+    const std::wstring text =
+        wide(shell::applicationErrorText(shell::errorKind(error), fileNamePart(moduleFileName()),
+                                         address, shell::errorMessage(error)));
     MessageBoxW(nullptr, text.c_str(), L"Application Error", MB_OK | MB_ICONERROR | MB_TASKMODAL);
 }
 
@@ -70,36 +59,6 @@ void registerApplicationClasses(HINSTANCE instance) {
     const HICON small = icon(GetSystemMetrics(SM_CXSMICON));
     TForm1::registerClasses(instance, large, small);
     ApplicationWindow::registerClass(instance, large, small);
-}
-
-std::u16string applicationErrorText(std::u16string_view kind, std::u16string_view module,
-                                    std::uintptr_t address, std::u16string_view message) {
-    char digits[2 * sizeof(void*) + 1];
-    for (std::size_t i = 0; i < 2 * sizeof(void*); ++i)
-        digits[i] = "0123456789ABCDEF"[(address >> (4 * (2 * sizeof(void*) - 1 - i))) & 0xF];
-    digits[2 * sizeof(void*)] = '\0';
-    std::u16string text = u"Exception ";
-    text.append(kind).append(u" in module ").append(module).append(u" at ");
-    text.append(latin1(digits)).append(u".\r\n").append(message);
-    if (!message.empty() && message.back() != u'.') text.push_back(u'.');
-    text.append(u"\r\n");
-    return text;
-}
-
-std::u16string errorKind(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const calc::Exception& e) {
-        return latin1(e.kindName());
-    } catch (...) {
-        const std::type_info* type = abi::__cxa_current_exception_type();
-        if (!type) return u"Exception";
-        int status = 0;
-        char* name = abi::__cxa_demangle(type->name(), nullptr, nullptr, &status);
-        std::u16string kind = latin1(status == 0 && name ? name : type->name());
-        std::free(name);
-        return kind;
-    }
 }
 
 int initialShowState(int requested) {

@@ -24,17 +24,6 @@ Form1Settings applicationSettings();
 // application window's.
 void registerApplicationClasses(HINSTANCE instance);
 
-// The text of the "Application Error" box:
-// "Exception <kind> in module <module> at <address>.\r\n<message>[.]\r\n",
-// the address in upper-case hexadecimal, pointer-wide; the full stop is added
-// unless the message is empty or already ends in one.
-std::u16string applicationErrorText(std::u16string_view kind, std::u16string_view module,
-                                    std::uintptr_t address, std::u16string_view message);
-
-// The kind of an error as the error tree spells it ("EOverflow"), else the
-// C++ type's name.
-std::u16string errorKind(const std::exception_ptr& error);
-
 // How the main window first shows for the way the program was started:
 // maximized or minimized without activation when asked, else normally.
 int initialShowState(int requested);

@@ -3,7 +3,7 @@
 
 #include "application_window.h"
 #include "fp_environment.h"
-#include "start_up.h"
+#include "windows/start_up.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     calc::setFloatingPointEnvironment();

@@ -6,10 +6,10 @@
 #include <windows.h>
 
 #include <cstdlib>
-#include <optional>
 #include <string>
 
 #include "decimal_separator.h"
+#include "users_decimal_separator.h"
 #include "utf16.h"
 
 namespace {
@@ -36,33 +36,10 @@ TEST(WindowsDecimalSeparator, UserSettings) {
     EXPECT_EQ(calc::localeDecimalSeparator(), calc::decimalSeparatorOfLocale(nullptr));
 }
 
-// A custom separator in the user's regional settings, put back afterwards
-// (deleted when there was none, so the locale's own holds again).
+// A custom separator in the user's regional settings, put back afterwards.
 class CustomSeparator : public testing::Test {
 protected:
-    static constexpr const wchar_t* kKey = L"Control Panel\\International";
-    static constexpr const wchar_t* kValue = L"sDecimal";
-
-    void SetUp() override {
-        wchar_t buffer[16];
-        DWORD size = sizeof buffer;
-        if (RegGetValueW(HKEY_CURRENT_USER, kKey, kValue, RRF_RT_REG_SZ, nullptr, buffer, &size) ==
-            ERROR_SUCCESS)
-            saved_ = buffer;
-    }
-    void TearDown() override {
-        if (saved_) {
-            SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved_->c_str());
-        } else {
-            HKEY key;
-            if (RegOpenKeyExW(HKEY_CURRENT_USER, kKey, 0, KEY_SET_VALUE, &key) == ERROR_SUCCESS) {
-                RegDeleteValueW(key, kValue);
-                RegCloseKey(key);
-            }
-        }
-    }
-
-    std::optional<std::wstring> saved_;
+    test_support::UsersDecimalSeparator users_;
 };
 
 TEST_F(CustomSeparator, OnlyOneCharacterIsTaken) {
@@ -74,7 +51,7 @@ TEST_F(CustomSeparator, OnlyOneCharacterIsTaken) {
     };
     for (const auto& c : cases) {
         const std::string name = calc::toUtf8(reinterpret_cast<const char16_t*>(c.custom));
-        ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, c.custom)) << name;
+        ASSERT_TRUE(users_.set(c.custom)) << name;
         EXPECT_EQ(calc::localeDecimalSeparator(), c.separator) << name;
     }
 }

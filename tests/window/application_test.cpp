@@ -9,7 +9,7 @@
 
 #include "errors.h"
 #include "modal_box_watcher.h"
-#include "start_up.h"
+#include "ui/start_up.h"
 #include "window_fixture.h"
 
 namespace kalkulator::testing {

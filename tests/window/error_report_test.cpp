@@ -1,6 +1,6 @@
 // Errors escaping a command, or any event handler, end in the default error
 // report and the program carries on.
-#include "error_report.h"
+#include "ui/error_report.h"
 
 #include <QAbstractButton>
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "qt_printers.h"
-#include "start_up.h"
+#include "ui/start_up.h"
 
 namespace kalkulator {
 namespace {

@@ -2,7 +2,9 @@
 # The Windows edition from outside, under Wine: Kalkulator.exe started with a
 # Polish locale, typed into and clicked with xdotool, its fields read back with
 # window-texts.exe (WM_GETTEXT) and through the clipboard; the error box of
-# "Potęga" found by its caption; the task-bar entry; then the installer's
+# "Potęga" found by its caption, and for an operand of twenty thousand digits
+# (Wine's edit field takes minutes over a million) within the screen, closed
+# by a click on OK and copied whole; the task-bar entry; then the installer's
 # Polish pages, the installer run silently, the installed program started and
 # clicked, and the uninstaller run and checked; the same for the Windows
 # Installer package, upgrading an older version built here.
@@ -90,6 +92,38 @@ within 10 no_box || fail "Enter did not close the box"
 field_is Wynik "6,5" || fail "Wynik holds '$(field Wynik)' after the box, expected 6,5 kept"
 copy_is Wynik "6,5" || fail "copying Wynik after the box gave '$(xclip -o -selection clipboard)'"
 echo "Enter closed the box; Wynik kept 6,5"
+
+echo "--- Potęga on a pasted operand of twenty thousand digits: the box fits the screen"
+work=$(mktemp -d)
+head -c 20000 /dev/zero | tr '\0' 7 >"$work/digits"
+{ printf "'"; cat "$work/digits"; printf "' is not a valid integer value.\n"; } >"$work/report"
+xclip -selection clipboard -i <"$work/digits"
+field_length_is() { [ "$(field "$1" | tr -d '\n' | wc -c)" = "$2" ]; }
+click Skladnik1
+xdotool key ctrl+a key ctrl+v
+within 60 field_length_is Skladnik1 20000 || fail "Skladnik1 holds $(field Skladnik1 | wc -c) bytes after pasting twenty thousand digits"
+enter Skladnik2 "2"
+click Potega
+within 30 box_found || fail "no box after Potęga on twenty thousand digits"
+eval "$(xdotool getwindowgeometry --shell "$box")"
+echo "box at $X,$Y, $WIDTH x $HEIGHT on a 1600 x 1200 screen"
+[ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le 1600 ] && [ $((Y + HEIGHT)) -le 1200 ] ||
+  fail "the box ($X,$Y $WIDTH x $HEIGHT) does not fit the screen"
+read -r ok_left ok_top ok_width ok_height < <(wine "$texts" Kalkulator '#32770' | awk -F'\t' '$1 == "Button" && $6 == "OK" { print $2, $3, $4, $5 }')
+[ -n "$ok_left" ] || fail "no OK button in the box"
+ok_x=$((X + ok_left + ok_width / 2)) ok_y=$((Y + ok_top + ok_height / 2))
+[ "$ok_x" -ge 0 ] && [ "$ok_y" -ge 0 ] && [ "$ok_x" -lt 1600 ] && [ "$ok_y" -lt 1200 ] ||
+  fail "OK at $ok_x,$ok_y is off the screen"
+# Ctrl+C in the box: the clipboard holds the whole report (its fourth line,
+# after a rule, the caption and a rule), not the shortened text shown.
+printf 'znacznik' | xclip -selection clipboard -i
+xdotool key ctrl+c
+copied_report() { xclip -o -selection clipboard 2>/dev/null | tr -d '\r' | sed -n 4p | cmp -s - "$work/report"; }
+within 30 copied_report || fail "Ctrl+C in the box copied $(xclip -o -selection clipboard | wc -c) bytes, not the whole report"
+xdotool mousemove --window "$box" $((ok_left + ok_width / 2)) $((ok_top + ok_height / 2)) click 1
+within 10 no_box || fail "a click on OK did not close the box"
+rm -rf "$work"
+echo "the box fits the screen, OK at $ok_x,$ok_y closed it, Ctrl+C copied the whole report"
 stop_program
 
 echo "--- the title from another file name: 'Moje Rorarare.exe'"

@@ -27,6 +27,38 @@ BOOL CALLBACK collect(HWND window, LPARAM into) {
     return TRUE;
 }
 
+std::u16string clipboardText() {
+    std::u16string text;
+    if (!OpenClipboard(nullptr)) return text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* p = static_cast<const char16_t*>(GlobalLock(data))) {
+            text = p;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+void clearClipboard() {
+    if (!OpenClipboard(nullptr)) return;
+    EmptyClipboard();
+    CloseClipboard();
+}
+
+// Ctrl+C typed for real, into the box in the foreground.
+void typeCopy(HWND box) {
+    SetForegroundWindow(box);
+    INPUT keys[4] = {};
+    const WORD vk[4] = {VK_CONTROL, 'C', 'C', VK_CONTROL};
+    for (int i = 0; i < 4; ++i) {
+        keys[i].type = INPUT_KEYBOARD;
+        keys[i].ki.wVk = vk[i];
+        keys[i].ki.dwFlags = i >= 2 ? KEYEVENTF_KEYUP : 0;
+    }
+    SendInput(4, keys, sizeof(INPUT));
+}
+
 std::wstring classOf(HWND window) {
     wchar_t cls[32] = {};
     GetClassNameW(window, cls, 32);
@@ -36,10 +68,11 @@ std::wstring classOf(HWND window) {
 }  // namespace
 
 BoxWatcher::BoxWatcher(DWORD windowThread, std::vector<HWND> watched,
-                       std::function<void()> whileOpen)
+                       std::function<void()> whileOpen, Action action)
     : thread_(windowThread),
       watched_(std::move(watched)),
       whileOpen_(std::move(whileOpen)),
+      action_(action),
       worker_([this] { watch(); }) {}
 
 BoxWatcher::~BoxWatcher() {
@@ -77,6 +110,20 @@ void BoxWatcher::watch() {
         }
         for (HWND w : watched_) box_.enabledWhileOpen.push_back(IsWindowEnabled(w));
         if (whileOpen_) whileOpen_();
+        GetWindowRect(box, &box_.frame);
+        if (HWND ok = GetDlgItem(box, IDOK)) GetWindowRect(ok, &box_.okButton);
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        if (GetMonitorInfoW(MonitorFromWindow(box, MONITOR_DEFAULTTONEAREST), &monitor))
+            box_.screen = monitor.rcWork;
+        if (action_ == kCopy) {
+            clearClipboard();
+            typeCopy(box);
+            while (box_.copied.empty() && std::chrono::steady_clock::now() < deadline) {
+                Sleep(5);
+                box_.copied = clipboardText();
+            }
+        }
         seen_ = true;
         PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
         while (IsWindow(box) && std::chrono::steady_clock::now() < deadline) Sleep(5);

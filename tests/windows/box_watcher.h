@@ -19,6 +19,11 @@ struct SeenBox {
     HWND owner = nullptr;
     // For each watched window: enabled while the box was open.
     std::vector<bool> enabledWhileOpen;
+    RECT frame{};     // the box's outer rectangle on the screen
+    RECT okButton{};  // its OK button's, on the screen
+    RECT screen{};    // the work area of the monitor it is on
+    // With BoxWatcher::kCopy: what the clipboard held after Ctrl+C in the box.
+    std::u16string copied;
 };
 
 // Watches, from a thread of its own, for a message box of the window
@@ -27,8 +32,10 @@ struct SeenBox {
 // for it to go.
 class BoxWatcher {
 public:
+    // kCopy: types Ctrl+C into the box before answering it (after whileOpen).
+    enum Action { kAnswer, kCopy };
     explicit BoxWatcher(DWORD windowThread, std::vector<HWND> watched = {},
-                        std::function<void()> whileOpen = {});
+                        std::function<void()> whileOpen = {}, Action action = kAnswer);
     ~BoxWatcher();
     BoxWatcher(const BoxWatcher&) = delete;
     BoxWatcher& operator=(const BoxWatcher&) = delete;
@@ -45,6 +52,7 @@ private:
     DWORD thread_;
     std::vector<HWND> watched_;
     std::function<void()> whileOpen_;
+    Action action_;
     SeenBox box_;
     std::atomic<bool> finished_{false};
     std::atomic<bool> seen_{false};

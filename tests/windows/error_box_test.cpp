@@ -120,5 +120,59 @@ TEST_F(ErrorBox, AHeldMouseCaptureIsCancelledBeforeTheBoxOpens) {
     EXPECT_EQ(narrow(wynik()), "kept");
 }
 
+bool inside(const RECT& inner, const RECT& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom && inner.right > inner.left && inner.bottom > inner.top;
+}
+
+std::string rectText(const RECT& r) {
+    return std::to_string(r.left) + "," + std::to_string(r.top) + " " +
+           std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top);
+}
+
+// A report quoting a huge operand is shown cut, so that the box and its OK
+// button stay on the screen; Ctrl+C in the box copies the whole report.
+TEST_F(ErrorBox, AHugeReportIsShownCutOnTheScreenAndCopiedWhole) {
+    const struct {
+        const char* what;
+        std::u16string base;
+    } cases[] = {
+        {"twenty thousand digits", std::u16string(20'000, u'7')},
+        {"many short lines",
+         [] {
+             std::u16string s;
+             for (int i = 0; i < 5'000; ++i) s += u"12\r\n";
+             return s;
+         }()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        setText("Skladnik1", c.base);
+        setText("Skladnik2", u"2");
+        // As the field holds it: a one-line field may drop line breaks.
+        const CoreOutcome expected = coreOutcome("Button15", text("Skladnik1"), u"2", u"", u',');
+        ASSERT_TRUE(expected.failed);
+        const std::u16string report = expected.text + u".";
+        setText("Wynik", u"7");
+        watcher = std::make_unique<BoxWatcher>(GetCurrentThreadId(), std::vector<HWND>{},
+                                               std::function<void()>{}, BoxWatcher::kCopy);
+        pressAt("Button15", {5, 5});
+        release();
+        ASSERT_TRUE(pumpUntil([&] { return watcher->finished(); }));
+        ASSERT_TRUE(watcher->seen());
+        const SeenBox& box = watcher->box();
+        EXPECT_TRUE(inside(box.frame, box.screen))
+            << "box " << rectText(box.frame) << " on " << rectText(box.screen);
+        EXPECT_TRUE(inside(box.okButton, box.screen)) << "OK at " << rectText(box.okButton);
+        EXPECT_LT(box.text.size(), 1000u);
+        EXPECT_NE(box.text.find(u'\u2026'), std::u16string::npos);
+        EXPECT_EQ(box.text.substr(0, 20), report.substr(0, 20));
+        EXPECT_EQ(box.copied.find(report), std::size_t{2 * 29 + 10 + 2})
+            << "the whole report, after the rules and the caption";
+        EXPECT_NE(box.copied.find(u"OK"), std::u16string::npos);
+        EXPECT_EQ(narrow(wynik()), "7");
+    }
+}
+
 }  // namespace
 }  // namespace kalkulator::win::testing

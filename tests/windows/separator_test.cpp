@@ -1,9 +1,10 @@
 // The decimal separator: read when the window is made and again when the
 // system announces a change of its regional settings ("intl"), then used by
 // both directions of every command.
-#include "start_up.h"
+#include "users_decimal_separator.h"
 #include "wide_text.h"
 #include "window_fixture.h"
+#include "windows/start_up.h"
 
 namespace kalkulator::win::testing {
 namespace {
@@ -52,38 +53,20 @@ TEST_F(Separator, AnAnnouncementWithoutAnAreaChangesNothing) {
 
 // The program's own reading: the user's regional settings, changed as the
 // control panel does, then announced. The setting is put back afterwards
-// (removed when there was none, so that the locale's own holds again).
+// (removed when there was none, so that the locale's own holds again) when
+// the test ends.
 class SeparatorFromSettings : public WindowTest {
 protected:
-    static constexpr const wchar_t* kKey = L"Control Panel\\International";
-    static constexpr const wchar_t* kValue = L"sDecimal";
-
     void SetUp() override {
-        wchar_t buffer[16];
-        DWORD size = sizeof buffer;
-        hadOwn = RegGetValueW(HKEY_CURRENT_USER, kKey, kValue, RRF_RT_REG_SZ, nullptr, buffer,
-                              &size) == ERROR_SUCCESS;
-        if (hadOwn) saved = buffer;
         Form1Settings settings = testSettings();
         settings.decimalSeparator = applicationSettings().decimalSeparator;
         recreate(std::move(settings));
     }
-    void TearDown() override {
-        if (hadOwn) {
-            SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved.c_str());
-        } else if (HKEY key; RegOpenKeyExW(HKEY_CURRENT_USER, kKey, 0, KEY_SET_VALUE, &key) ==
-                             ERROR_SUCCESS) {
-            RegDeleteValueW(key, kValue);
-            RegCloseKey(key);
-        }
-        WindowTest::TearDown();
-    }
     void setUsersSeparator(const wchar_t* separator) {
-        ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator));
+        ASSERT_TRUE(users_.set(separator));
         announce(form->handle(), L"intl");
     }
-    bool hadOwn = false;
-    std::wstring saved;
+    test_support::UsersDecimalSeparator users_;
 };
 
 TEST_F(SeparatorFromSettings, TheUsersOwnSeparatorHoldsOnceTheChangeIsAnnounced) {

@@ -1,6 +1,6 @@
 // Start-up: the title from the program's file name, the "Application
 // Error" box and exit code 1 when the window cannot be made, the icon.
-#include "start_up.h"
+#include "windows/start_up.h"
 
 #include "application_title.h"
 #include "box_watcher.h"
@@ -102,19 +102,6 @@ TEST(StartUp, ClosingTheMainWindowEndsTheLoopWithCodeZero) {
     });
     EXPECT_TRUE(closed);
     EXPECT_EQ(code, 0);
-}
-
-TEST(StartUp, ApplicationErrorTextAddsTheFullStopOnlyWhereMissing) {
-    const std::string address = sizeof(void*) == 8 ? "0000000000001A2B" : "00001A2B";
-    EXPECT_EQ(narrow(applicationErrorText(u"EOverflow", u"Kalkulator.exe", 0x1A2B,
-                                          u"Floating point overflow")),
-              "Exception EOverflow in module Kalkulator.exe at " + address +
-                  ".\r\n"
-                  "Floating point overflow.\r\n");
-    EXPECT_EQ(
-        narrow(applicationErrorText(u"E", u"k.exe", 0, u"Koniec.")).ends_with("\r\nKoniec.\r\n"),
-        true);
-    EXPECT_EQ(narrow(applicationErrorText(u"E", u"k.exe", 0, u"")).ends_with(".\r\n\r\n"), true);
 }
 
 TEST(StartUp, TheWindowClassCarriesTheIconResourceWhenTheProgramHasOne) {

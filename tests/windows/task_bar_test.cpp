@@ -2,9 +2,9 @@
 // Form1, which keeps its caption and goes with the program's minimized
 // state; activating or closing the application's window reaches Form1.
 #include "application_window.h"
-#include "start_up.h"
 #include "wide_text.h"
 #include "window_fixture.h"
+#include "windows/start_up.h"
 
 namespace kalkulator::win::testing {
 namespace {

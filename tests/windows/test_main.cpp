@@ -6,7 +6,7 @@
 #include <windows.h>
 
 #include "fp_environment.h"
-#include "start_up.h"
+#include "windows/start_up.h"
 
 int main(int argc, char** argv) {
     calc::setFloatingPointEnvironment();

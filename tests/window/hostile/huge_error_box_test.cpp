@@ -5,10 +5,10 @@
 #include <QScreen>
 
 #include "core_outcome.h"
-#include "error_report.h"
 #include "modal_box_watcher.h"
 #include "readable.h"
 #include "report_text.h"
+#include "ui/error_report.h"
 #include "window_fixture.h"
 
 namespace kalkulator::testing {
