@@ -7,6 +7,7 @@ source tools/deps.sh appstream desktop-file-utils dpkg-dev file lintian xvfb xau
   xclip
 # The package is installed system-wide: one run at a time.
 source tools/package-lock.sh
+source tools/package-checks.sh
 package_lock
 
 # Every process this stage starts is marked; none may outlive it.
@@ -61,19 +62,7 @@ for f in usr/bin/kalkulator \
          usr/share/doc/kalkulator/copyright; do
   grep -q " \./$f\$" <<<"$contents" || fail "package lacks /$f"
 done
-depends=$(dpkg-deb --field "$deb" Depends)
-for d in fonts-liberation qt6-wayland libqt6widgets6 libc6; do
-  grep -Eq "(^|, )$d( |,|$)" <<<"$depends" || fail "Depends lacks $d: $depends"
-done
-
-# Debian's checks of the package. Errors and warnings fail; infos are shown,
-# and those about hardening fail too: the program is built with Debian's
-# hardening flags (cmake/Hardening.cmake), and lintian reports their absence
-# as infos only.
-echo "--- lintian --display-info ${deb##*/}"
-out=$(lintian --display-info "$deb" 2>/dev/null) || fail "lintian failed: $out"
-echo "${out:-(nothing reported)}"
-! grep -Eq '^[EW]: |^I: [^ ]+ hardening-' <<<"$out" || fail "lintian reported errors, warnings or missing hardening"
+check_package_fields "$deb"
 
 # The installed tree as a whole: desktop entry, metainfo and icon together.
 tree=$(mktemp -d)

@@ -35,6 +35,7 @@ done
 source tools/deps.sh "${packages[@]}"
 
 source tools/stage-processes.sh
+source tools/package-checks.sh
 mark_stage_processes 65-pi-desktop
 trap end_marked_processes EXIT
 fail() { echo "65-pi-desktop: $*" >&2; exit 1; }
@@ -65,15 +66,7 @@ for arch in "${arches[@]}"; do
     arm64) [[ "$machine" == *"ARM aarch64"* ]] ;;
     armhf) [[ "$machine" == *"32-bit"*"ARM"* ]] ;;
   esac || fail "the program in ${deb##*/} is not built for $arch"
-  depends=$(dpkg-deb --field "$deb" Depends)
-  for d in fonts-liberation qt6-wayland libqt6widgets6 libc6; do
-    grep -Eq "(^|, )$d( |,|$)" <<<"$depends" || fail "Depends lacks $d: $depends"
-  done
-  echo "--- lintian --display-info ${deb##*/}"
-  out=$(lintian --display-info "$deb" 2>/dev/null) || fail "lintian failed: $out"
-  echo "${out:-(nothing reported)}"
-  ! grep -Eq '^[EW]: |^I: [^ ]+ hardening-' <<<"$out" ||
-    fail "lintian reported errors, warnings or missing hardening"
+  check_package_fields "$deb"
 
   # Installed beside this machine's libraries, run by the emulator from the
   # root: the package's dependencies are met by the multiarch libraries
