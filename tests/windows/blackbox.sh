@@ -166,17 +166,7 @@ within 20 gone_setup || fail "the installer stayed after it was ended"
 echo "captioned '$caption'; licence and folder pages in declined Polish"
 
 echo "--- ${setup##*/} /S"
-unix_path() { winepath -u "$(wine cmd.exe /c echo "$1" | tr -d '\r')"; }
-install_dir=$(unix_path '%LOCALAPPDATA%')/Programs/Kalkulator
-shortcut=$(unix_path '%APPDATA%')/Microsoft/Windows/Start\ Menu/Programs/Kalkulator.lnk
-key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kalkulator'
-[ ! -e "$install_dir" ] || fail "$install_dir is there before installing"
-wine "$setup" /S
-for f in Kalkulator.exe uninstall.exe LICENSE.txt; do
-  [ -f "$install_dir/$f" ] || fail "no $f in $install_dir"
-done
-cmp -s "$install_dir/Kalkulator.exe" "$program" || fail "the installed Kalkulator.exe is not the built one"
-[ -f "$shortcut" ] || fail "no Start-menu shortcut $shortcut"
+install_per_user "$setup" "$program" "the built one"
 # Exported as a .reg file (UTF-16), which keeps every character; reg query
 # would print in the console's code page.
 reg_file=$(mktemp)

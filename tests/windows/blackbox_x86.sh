@@ -32,17 +32,7 @@ machine() { i686-w64-mingw32-objdump -f "$1" | sed -n 's/.*file format //p'; }
 [ "$(machine "$program")" = pei-i386 ] || fail "the 32-bit Kalkulator.exe is $(machine "$program")"
 
 echo "--- ${setup##*/} /S"
-unix_path() { winepath -u "$(wine cmd.exe /c echo "$1" | tr -d '\r')"; }
-install_dir=$(unix_path '%LOCALAPPDATA%')/Programs/Kalkulator
-shortcut=$(unix_path '%APPDATA%')/Microsoft/Windows/Start\ Menu/Programs/Kalkulator.lnk
-key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kalkulator'
-[ ! -e "$install_dir" ] || fail "$install_dir is there before installing"
-wine "$setup" /S
-for f in Kalkulator.exe uninstall.exe LICENSE.txt; do
-  [ -f "$install_dir/$f" ] || fail "no $f in $install_dir"
-done
-cmp -s "$install_dir/Kalkulator.exe" "$program" || fail "the installed Kalkulator.exe is not the 32-bit build"
-[ -f "$shortcut" ] || fail "no Start-menu shortcut $shortcut"
+install_per_user "$setup" "$program" "the 32-bit build"
 wine reg query "$key" /v DisplayName >/dev/null 2>&1 || fail "no registry key $key"
 echo "installed the 32-bit program in $(winepath -w "$install_dir")"
 

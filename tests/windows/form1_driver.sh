@@ -1,5 +1,5 @@
 # Drives Form1 of Kalkulator.exe under Wine from outside, for the scripts that
-# source it: starting and ending the program, typing into fields, clicking
+# source it: installing it for the current user, starting and ending the program, typing into fields, clicking
 # buttons and reading fields back with window-texts.exe (WM_GETTEXT). Needs
 # "texts" (the path of window-texts.exe) and a "fail" function; the caller
 # runs "cleanup" on exit. Every wait is for a condition, with a bound.
@@ -12,6 +12,27 @@ within() {
     [ $((SECONDS - start)) -lt "$limit" ] || return 1
     sleep 0.1
   done
+}
+
+# A Windows path (with %VARIABLES%) of the prefix as a path on this side.
+unix_path() { winepath -u "$(wine cmd.exe /c echo "$1" | tr -d '\r')"; }
+
+# Installs SETUP silently for the current user and checks the files it
+# leaves: the program there must be PROGRAM (DESCRIBED in the message when
+# not). Sets install_dir, shortcut and key (its entry in the installed
+# programs) for the caller's further checks.
+install_per_user() {
+  local setup=$1 program=$2 described=$3 f
+  install_dir=$(unix_path '%LOCALAPPDATA%')/Programs/Kalkulator
+  shortcut=$(unix_path '%APPDATA%')/Microsoft/Windows/Start\ Menu/Programs/Kalkulator.lnk
+  key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kalkulator'
+  [ ! -e "$install_dir" ] || fail "$install_dir is there before installing"
+  wine "$setup" /S
+  for f in Kalkulator.exe uninstall.exe LICENSE.txt; do
+    [ -f "$install_dir/$f" ] || fail "no $f in $install_dir"
+  done
+  cmp -s "$install_dir/Kalkulator.exe" "$program" || fail "the installed Kalkulator.exe is not $described"
+  [ -f "$shortcut" ] || fail "no Start-menu shortcut $shortcut"
 }
 
 started=()
