@@ -1,8 +1,9 @@
 # Drives Form1 of Kalkulator.exe under Wine from outside, for the scripts that
-# source it: installing it for the current user, starting and ending the program, typing into fields, clicking
-# buttons and reading fields back with window-texts.exe (WM_GETTEXT). Needs
-# "texts" (the path of window-texts.exe) and a "fail" function; the caller
-# runs "cleanup" on exit. Every wait is for a condition, with a bound.
+# source it: installing it for the current user, starting and ending the
+# program, typing into fields, clicking buttons and reading fields back with
+# window-texts.exe (WM_GETTEXT). Needs "texts" (the path of window-texts.exe)
+# and a "fail" function; the caller runs "cleanup" on exit. Every wait is for
+# a condition, with a bound.
 
 # Runs "$@" every tenth of a second until it succeeds, for at most $1 s.
 within() {
