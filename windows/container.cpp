@@ -1,8 +1,8 @@
 #include "container.h"
 
-#include <commctrl.h>
-
 #include <string>
+
+#include "control_procedure.h"
 
 namespace kalkulator::win {
 namespace {
@@ -82,8 +82,7 @@ void paintGroupBox(HWND box, HDC dc) {
     SelectObject(dc, old);
 }
 
-LRESULT CALLBACK groupBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                              DWORD_PTR) {
+LRESULT CALLBACK groupBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
     if (passToWindow(box, message, wParam, lParam, result)) return result;
     switch (message) {
@@ -102,11 +101,11 @@ LRESULT CALLBACK groupBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lPar
         case WM_ENABLE:
         case WM_SETTEXT:
         case WM_UPDATEUISTATE: {
-            const LRESULT r = DefSubclassProc(box, message, wParam, lParam);
+            const LRESULT r = callOwnProcedure(box, message, wParam, lParam);
             InvalidateRect(box, nullptr, FALSE);
             return r;
         }
-        default: return DefSubclassProc(box, message, wParam, lParam);
+        default: return callOwnProcedure(box, message, wParam, lParam);
     }
 }
 
@@ -142,6 +141,6 @@ void registerPanelClass(HINSTANCE instance) {
     RegisterClassExW(&c);
 }
 
-void makeContainerGroupBox(HWND groupBox) { SetWindowSubclass(groupBox, groupBoxProc, 1, 0); }
+void makeContainerGroupBox(HWND groupBox) { putProcedureBefore(groupBox, groupBoxProc); }
 
 }  // namespace kalkulator::win

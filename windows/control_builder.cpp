@@ -79,6 +79,29 @@ int widestWord(HDC dc, std::wstring_view caption) {
     return widest;
 }
 
+// The size a label of no fixed size takes: its caption's extent in `font`,
+// measured in `dc`, one line high.
+SIZE textExtent(HDC dc, std::wstring_view caption, HFONT font) {
+    HGDIOBJ old = SelectObject(dc, font);
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, caption.data(), int(caption.size()), &extent);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    extent.cy = metrics.tmHeight;
+    SelectObject(dc, old);
+    return extent;
+}
+
+// The place and size of a control at `dpi`, its label measured in `dc`.
+RECT designedPlace(const shell::Control& row, HDC dc, std::wstring_view caption, HFONT font,
+                   UINT dpi) {
+    SIZE size{scaled(row.width, dpi), scaled(row.height, dpi)};
+    if (row.kind == Kind::Label && !(row.options & shell::kFixedSize))
+        size = textExtent(dc, caption, font);
+    const int left = scaled(row.left, dpi), top = scaled(row.top, dpi);
+    return {left, top, left + size.cx, top + size.cy};
+}
+
 }  // namespace
 
 const shell::Control* controlNamed(std::string_view name) {
@@ -86,10 +109,14 @@ const shell::Control* controlNamed(std::string_view name) {
     return i < shell::controls().size() ? &shell::controls()[i] : nullptr;
 }
 
-std::vector<HWND> buildControls(HWND window, HINSTANCE instance) {
+std::vector<HWND> buildControls(HWND window, HINSTANCE instance, const DesignedFonts& fonts,
+                                UINT dpi) {
     const auto rows = shell::controls();
     std::vector<HWND> controls;
     controls.reserve(rows.size());
+    // Each control is made in its place with its font: moving or sizing it
+    // afterwards would cost a round of window messages per control.
+    HDC dc = GetDC(window);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const shell::Control& row = rows[i];
         const WindowKind kind = windowKind(row);
@@ -103,11 +130,17 @@ std::vector<HWND> buildControls(HWND window, HINSTANCE instance) {
         if (takesFocus(row)) style |= WS_TABSTOP;
         if (startsGroup(row)) style |= WS_GROUP;
         const std::wstring caption = wide(row.caption);
-        HWND control = CreateWindowExW(
-            kind.exStyle, kind.windowClass, caption.c_str(), style, 0, 0, 0, 0, parent,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + int(i))), instance,
-            nullptr);
-        if (!control) throw std::runtime_error("CreateWindowExW failed for a control");
+        const HFONT font = fonts.font(row.font);
+        const RECT r = designedPlace(row, dc, caption, font, dpi);
+        HWND control =
+            CreateWindowExW(kind.exStyle, kind.windowClass, caption.c_str(), style, r.left, r.top,
+                            r.right - r.left, r.bottom - r.top, parent,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + int(i))),
+                            instance, nullptr);
+        if (!control) {
+            ReleaseDC(window, dc);
+            throw std::runtime_error("CreateWindowExW failed for a control");
+        }
         // Operand texts have no length limit.
         if (row.kind == Kind::Edit) {
             SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
@@ -115,8 +148,10 @@ std::vector<HWND> buildControls(HWND window, HINSTANCE instance) {
         }
         if (row.kind == Kind::SpeedButton) makeSpeedButton(control);
         if (row.kind == Kind::GroupBox) makeContainerGroupBox(control);
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         controls.push_back(control);
     }
+    ReleaseDC(window, dc);
     // A label names the field right after it in the stacking order: that is
     // how Windows' accessibility finds a field's label. Labels take no focus,
     // so the focus order among the other controls stays the table's.
@@ -132,15 +167,8 @@ std::vector<HWND> buildControls(HWND window, HINSTANCE instance) {
 }
 
 SIZE captionExtent(HWND control, HFONT font) {
-    const std::wstring caption = wide(windowText(control));
     HDC dc = GetDC(control);
-    HGDIOBJ old = SelectObject(dc, font);
-    SIZE extent{};
-    GetTextExtentPoint32W(dc, caption.c_str(), int(caption.size()), &extent);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    extent.cy = metrics.tmHeight;
-    SelectObject(dc, old);
+    const SIZE extent = textExtent(dc, wide(windowText(control)), font);
     ReleaseDC(control, dc);
     return extent;
 }
@@ -186,16 +214,18 @@ LRESULT drawWrappingCaption(const NMCUSTOMDRAW& draw) {
 
 void placeControls(const std::vector<HWND>& controls, const DesignedFonts& fonts, UINT dpi) {
     const auto rows = shell::controls();
+    if (controls.empty()) return;
+    HWND window = GetAncestor(controls.front(), GA_ROOT);
+    HDC dc = GetDC(window);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const shell::Control& row = rows[i];
         HFONT font = fonts.font(row.font);
         SendMessageW(controls[i], WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-        SIZE size{scaled(row.width, dpi), scaled(row.height, dpi)};
-        if (row.kind == Kind::Label && !(row.options & shell::kFixedSize))
-            size = captionExtent(controls[i], font);
-        SetWindowPos(controls[i], nullptr, scaled(row.left, dpi), scaled(row.top, dpi), size.cx,
-                     size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+        const RECT r = designedPlace(row, dc, wide(windowText(controls[i])), font, dpi);
+        SetWindowPos(controls[i], nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
     }
+    ReleaseDC(window, dc);
 }
 
 }  // namespace kalkulator::win

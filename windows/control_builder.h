@@ -21,8 +21,10 @@ const shell::Control* controlNamed(std::string_view name);
 // Creates every control of the window's description as a child of `window`
 // (or of its container), in row order, which is also the stacking and focus
 // order among siblings, except that a label naming a field is stacked right
-// before that field. The result is parallel to shell::controls().
-std::vector<HWND> buildControls(HWND window, HINSTANCE instance);
+// before that field. Each is made placed, sized and with its font for `dpi`
+// as placeControls would. The result is parallel to shell::controls().
+std::vector<HWND> buildControls(HWND window, HINSTANCE instance, const DesignedFonts& fonts,
+                                UINT dpi);
 
 // Places and sizes every control and sets its font for `dpi`. A label
 // that is not of fixed size takes the size of its caption in its font.

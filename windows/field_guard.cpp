@@ -1,15 +1,16 @@
 #include "field_guard.h"
 
-#include <commctrl.h>
-
 #include <string>
 
+#include "control_procedure.h"
 #include "wide_text.h"
 
 namespace kalkulator::win {
 namespace {
 
-constexpr UINT_PTR kGuardId = 1;
+// Marks a read-only field. Looked up only for the rare messages that change
+// a text: a property costs a round trip to Wine's server.
+constexpr wchar_t kReadOnly[] = L"KalkulatorReadOnly";
 // Set while writeResult itself sets the text.
 thread_local bool tWritingResult = false;
 
@@ -29,25 +30,26 @@ bool changesText(UINT message) {
     }
 }
 
-LRESULT CALLBACK guarded(HWND field, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                         DWORD_PTR readOnly) {
+LRESULT CALLBACK guarded(HWND field, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(field, guarded, kGuardId);
+        RemovePropW(field, kReadOnly);
     } else if (changesText(message)) {
         // A read-only field keeps ES_READONLY (EM_SETREADONLY is refused), so
         // the characters it sees only select and copy.
+        const bool readOnly = GetPropW(field, kReadOnly) != nullptr;
         const bool typed = message == WM_CHAR || message == WM_IME_CHAR;
         const bool refused = !IsWindowEnabled(GetAncestor(field, GA_ROOT)) ||
                              (readOnly && !tWritingResult && !typed);
         if (refused) return message == WM_SETTEXT ? FALSE : 0;
     }
-    return DefSubclassProc(field, message, wParam, lParam);
+    return callOwnProcedure(field, message, wParam, lParam);
 }
 
 }  // namespace
 
 void guardField(HWND field, bool readOnly) {
-    SetWindowSubclass(field, guarded, kGuardId, readOnly ? 1 : 0);
+    if (readOnly) SetPropW(field, kReadOnly, field);
+    putProcedureBefore(field, guarded);
 }
 
 void writeResult(HWND field, std::u16string_view text) {

@@ -122,7 +122,6 @@ TForm1::TForm1(HINSTANCE instance, Form1Settings settings) : settings_(std::move
                               frame.right - frame.left, frame.bottom - frame.top, settings_.owner,
                               nullptr, instance, this);
     if (!window_) throw std::runtime_error("CreateWindowExW failed for Form1");
-    controls_ = buildControls(window_, instance);
     dpi_ = GetDpiForWindow(window_);
     if (dpi_ == 0) dpi_ = systemDpi;
     if (dpi_ != systemDpi) {
@@ -130,7 +129,10 @@ TForm1::TForm1(HINSTANCE instance, Form1Settings settings) : settings_(std::move
         SetWindowPos(window_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    applyDpi(dpi_);
+    fonts_ = std::make_unique<DesignedFonts>();
+    fonts_->make(dpi_);
+    controls_ = buildControls(window_, instance, *fonts_, dpi_);
+    SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->font(nullptr)), FALSE);
 }
 
 void TForm1::annotate() {

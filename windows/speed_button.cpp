@@ -1,7 +1,8 @@
 #include "speed_button.h"
 
-#include <commctrl.h>
 #include <windowsx.h>
+
+#include "control_procedure.h"
 
 namespace kalkulator::win {
 namespace {
@@ -12,8 +13,7 @@ bool inside(HWND button, LPARAM lParam) {
     return PtInRect(&r, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
 }
 
-LRESULT CALLBACK speedButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                 DWORD_PTR) {
+LRESULT CALLBACK speedButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         // The button's own handling of a press would take the focus.
         case WM_LBUTTONDOWN:
@@ -40,12 +40,12 @@ LRESULT CALLBACK speedButtonProc(HWND button, UINT message, WPARAM wParam, LPARA
         case WM_KEYUP:
         case WM_CHAR: return 0;
         case WM_GETDLGCODE: return DLGC_STATIC;
-        default: return DefSubclassProc(button, message, wParam, lParam);
+        default: return callOwnProcedure(button, message, wParam, lParam);
     }
 }
 
 }  // namespace
 
-void makeSpeedButton(HWND button) { SetWindowSubclass(button, speedButtonProc, 1, 0); }
+void makeSpeedButton(HWND button) { putProcedureBefore(button, speedButtonProc); }
 
 }  // namespace kalkulator::win
