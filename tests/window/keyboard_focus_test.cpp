@@ -1,12 +1,12 @@
 // Focus and keyboard: the focus order, keys that click, arrows, speed buttons,
 // the read-only result field.
 #include <QClipboard>
-#include <QFile>
 #include <QGroupBox>
-#include <QTextStream>
 #include <map>
+#include <string>
 #include <vector>
 
+#include "tsv_table.h"
 #include "window_fixture.h"
 
 namespace kalkulator::testing {
@@ -28,24 +28,20 @@ struct Keyboard {
 const Keyboard& designedKeyboard() {
     static const Keyboard keyboard = [] {
         Keyboard k;
-        QFile file(QStringLiteral(KALKULATOR_KEYBOARD_TSV));
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << KALKULATOR_KEYBOARD_TSV;
-        const std::map<QString, Qt::Key> keys = {{QStringLiteral("Left"), Qt::Key_Left},
-                                                 {QStringLiteral("Right"), Qt::Key_Right},
-                                                 {QStringLiteral("Up"), Qt::Key_Up},
-                                                 {QStringLiteral("Down"), Qt::Key_Down}};
-        QTextStream in(&file);
-        while (!in.atEnd()) {
-            const QString line = in.readLine();
-            if (line.isEmpty() || line.startsWith(u'#')) continue;
-            const QStringList f = line.split(u'\t');
-            if (f[0] == u"tab" && f.size() == 2) {
-                k.tabOrder << f[1];
-            } else if ((f[0] == u"arrow" || f[0] == u"container") && f.size() == 4 &&
-                       keys.contains(f[2])) {
-                (f[0] == u"arrow" ? k.arrows : k.containers).push_back({f[1], keys.at(f[2]), f[3]});
+        const std::map<std::string, Qt::Key> keys = {{"Left", Qt::Key_Left},
+                                                     {"Right", Qt::Key_Right},
+                                                     {"Up", Qt::Key_Up},
+                                                     {"Down", Qt::Key_Down}};
+        const tsv::Table table = tsv::read(KALKULATOR_KEYBOARD_TSV);
+        for (const tsv::Row& r : table.rows) {
+            const auto f = [&r](std::size_t i) { return QString::fromStdString(r[i]); };
+            if (r[0] == "tab" && r.size() == 2) {
+                k.tabOrder << f(1);
+            } else if ((r[0] == "arrow" || r[0] == "container") && r.size() == 4 &&
+                       keys.contains(r[2])) {
+                (r[0] == "arrow" ? k.arrows : k.containers).push_back({f(1), keys.at(r[2]), f(3)});
             } else {
-                ADD_FAILURE() << "not a line of the keyboard table: " << line.toStdString();
+                ADD_FAILURE() << table.where(r) << ": not a line of the keyboard table";
             }
         }
         EXPECT_FALSE(k.tabOrder.isEmpty());
