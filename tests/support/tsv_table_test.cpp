@@ -1,5 +1,6 @@
 // The tests' table reader: fields to the letter, comments, line numbers,
-// and a clear failure for a table of the wrong shape.
+// and a clear failure for a table of the wrong shape; then the keyboard
+// table read on it.
 #include "tsv_table.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "keyboard_table.h"
+
 namespace kalkulator::tsv {
 namespace {
 
@@ -18,10 +21,16 @@ Table readText(const std::string& text, Shape shape = {}) {
     return read(in, "t.tsv", shape);
 }
 
-// What reading says of a table that is not the shape asked for.
-std::string failureOf(const std::string& text, Shape shape) {
+KeyboardDesign keyboardOfText(const std::string& text) {
+    std::istringstream in(text);
+    return keyboardOf(read(in, "keyboard.tsv"));
+}
+
+// What reading says of a table it refuses.
+template <typename Read>
+std::string failureOf(Read read) {
     try {
-        readText(text, shape);
+        read();
     } catch (const Error& e) {
         return e.what();
     }
@@ -106,7 +115,7 @@ TEST(TsvTable, ARowOfTheWrongShapeFailsNamingTheFileAndLine) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(failureOf(c.text, c.shape), c.failure);
+        EXPECT_EQ(failureOf([&] { readText(c.text, c.shape); }), c.failure);
     }
 }
 
@@ -127,11 +136,59 @@ TEST(TsvTable, ReadsAFileByItsPathAndNamesAMissingOne) {
     EXPECT_EQ(table.rows[0].fields, (Fields{"Button1", "Sumuj"}));
     EXPECT_EQ(table.rows[0].line, 3);
 
-    try {
-        read(path);
-        ADD_FAILURE() << "a missing file was read";
-    } catch (const Error& e) {
-        EXPECT_EQ(std::string(e.what()), path + ": cannot open the table");
+    EXPECT_EQ(failureOf([&] { read(path); }), path + ": cannot open the table");
+}
+
+// The keyboard table's lines as both windows' tests take them, and the
+// lines it refuses.
+TEST(KeyboardTable, ReadsTheTabOrderAndBothKindsOfArrowMoveInOrder) {
+    const KeyboardDesign k = keyboardOfText(
+        "# a keyboard\n"
+        "tab\tButton1\n"
+        "arrow\tButton1\tDown\tButton2\n"
+        "tab\tSkladnik1\n"
+        "container\tGroupBox2\tLeft\tPanel1\n"
+        "arrow\tButton2\tUp\tButton1\n");
+    EXPECT_EQ(k.tabOrder, (std::vector<std::string>{"Button1", "Skladnik1"}));
+    EXPECT_EQ(k.arrows, (std::vector<ArrowMove>{{"Button1", "Down", "Button2"},
+                                                {"Button2", "Up", "Button1"}}));
+    EXPECT_EQ(k.containers, (std::vector<ArrowMove>{{"GroupBox2", "Left", "Panel1"}}));
+}
+
+TEST(KeyboardTable, RefusesALineOfNoKindItKnowsNamingItsLine) {
+    const std::string valid = "tab\tButton1\narrow\tButton1\tRight\tButton2\n";
+    const struct {
+        const char* line;
+        const char* why;
+    } cases[] = {
+        {"tab\tButton1\tButton2", "a tab line names one control"},
+        {"tab", "a tab line names a control"},
+        {"arrow\tButton1\tPageUp\tButton2", "only the four arrow keys"},
+        {"arrow\tButton1\tleft\tButton2", "key names as written"},
+        {"arrow\tButton1\tLeft", "an arrow line names where to"},
+        {"container\tPanel1\tUp\tPanel2\tPanel3", "one control to move to"},
+        {"Tab\tButton1", "kinds as written"},
+        {"shift-tab\tButton1", "no such kind"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(failureOf([&] { keyboardOfText(valid + c.line + "\n"); }),
+                  "keyboard.tsv:3: not a line of the keyboard table");
+    }
+}
+
+TEST(KeyboardTable, RefusesATableWithoutATabOrderOrArrowMoves) {
+    const struct {
+        const char* text;
+        const char* failure;
+    } cases[] = {
+        {"arrow\tButton1\tRight\tButton2\n", "keyboard.tsv: no tab order"},
+        {"tab\tButton1\ncontainer\tPanel1\tUp\tPanel2\n", "keyboard.tsv: no arrow moves"},
+        {"# nothing but comments\n", "keyboard.tsv: no tab order"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(failureOf([&] { keyboardOfText(c.text); }), c.failure);
     }
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tsv_table.h"
+#include "keyboard_table.h"
 #include "window_fixture.h"
 
 namespace kalkulator::testing {
@@ -27,25 +27,22 @@ struct Keyboard {
 
 const Keyboard& designedKeyboard() {
     static const Keyboard keyboard = [] {
-        Keyboard k;
+        const tsv::KeyboardDesign design = tsv::keyboardOf(tsv::read(KALKULATOR_KEYBOARD_TSV));
         const std::map<std::string, Qt::Key> keys = {{"Left", Qt::Key_Left},
                                                      {"Right", Qt::Key_Right},
                                                      {"Up", Qt::Key_Up},
                                                      {"Down", Qt::Key_Down}};
-        const tsv::Table table = tsv::read(KALKULATOR_KEYBOARD_TSV);
-        for (const tsv::Row& r : table.rows) {
-            const auto f = [&r](std::size_t i) { return QString::fromStdString(r[i]); };
-            if (r[0] == "tab" && r.size() == 2) {
-                k.tabOrder << f(1);
-            } else if ((r[0] == "arrow" || r[0] == "container") && r.size() == 4 &&
-                       keys.contains(r[2])) {
-                (r[0] == "arrow" ? k.arrows : k.containers).push_back({f(1), keys.at(r[2]), f(3)});
-            } else {
-                ADD_FAILURE() << table.where(r) << ": not a line of the keyboard table";
-            }
-        }
-        EXPECT_FALSE(k.tabOrder.isEmpty());
-        EXPECT_FALSE(k.arrows.empty());
+        const auto arrows = [&keys](const std::vector<tsv::ArrowMove>& moves) {
+            std::vector<Arrow> out;
+            for (const tsv::ArrowMove& m : moves)
+                out.push_back(
+                    {QString::fromStdString(m.from), keys.at(m.key), QString::fromStdString(m.to)});
+            return out;
+        };
+        Keyboard k;
+        for (const std::string& name : design.tabOrder) k.tabOrder << QString::fromStdString(name);
+        k.arrows = arrows(design.arrows);
+        k.containers = arrows(design.containers);
         return k;
     }();
     return keyboard;

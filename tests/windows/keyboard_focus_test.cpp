@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tsv_table.h"
+#include "keyboard_table.h"
 #include "window_fixture.h"
 
 namespace kalkulator::win::testing {
@@ -28,24 +28,16 @@ struct Design {
 
 const Design& designedKeyboard() {
     static const Design design = [] {
-        Design d;
+        const tsv::KeyboardDesign designed = tsv::keyboardOf(tsv::read(KALKULATOR_KEYBOARD_TSV));
         const std::map<std::string, WORD> keys = {
             {"Left", VK_LEFT}, {"Right", VK_RIGHT}, {"Up", VK_UP}, {"Down", VK_DOWN}};
-        const tsv::Table table = tsv::read(KALKULATOR_KEYBOARD_TSV);
-        for (const tsv::Row& f : table.rows) {
-            if (f.size() == 2 && f[0] == "tab") {
-                d.tabOrder.push_back(f[1]);
-            } else if (f.size() == 4 && (f[0] == "arrow" || f[0] == "container") &&
-                       keys.contains(f[2])) {
-                (f[0] == "arrow" ? d.arrows : d.containers)
-                    .push_back({f[1], keys.at(f[2]), f[2], f[3]});
-            } else {
-                ADD_FAILURE() << table.where(f) << ": not a line of the keyboard table";
-            }
-        }
-        EXPECT_FALSE(d.tabOrder.empty());
-        EXPECT_FALSE(d.arrows.empty());
-        return d;
+        const auto arrows = [&keys](const std::vector<tsv::ArrowMove>& moves) {
+            std::vector<Arrow> out;
+            for (const tsv::ArrowMove& m : moves)
+                out.push_back({m.from, keys.at(m.key), m.key, m.to});
+            return out;
+        };
+        return Design{designed.tabOrder, arrows(designed.arrows), arrows(designed.containers)};
     }();
     return design;
 }
