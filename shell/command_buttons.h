@@ -27,19 +27,20 @@
 // clang-format on
 
 namespace shell {
+namespace detail {
 
 #define KALKULATOR_BUTTON_NAME(button) #button,
 inline constexpr std::string_view kCommandButtons[] = {
     KALKULATOR_COMMAND_BUTTONS(KALKULATOR_BUTTON_NAME)};
 #undef KALKULATOR_BUTTON_NAME
 
-namespace detail {
 consteval bool namesEveryCommandInOrder() {
     if (std::size(kCommandButtons) != calc::kCommands.size()) return false;
     for (std::size_t i = 0; i < calc::kCommands.size(); ++i)
         if (kCommandButtons[i] != calc::kCommands[i].button) return false;
     return true;
 }
+
 }  // namespace detail
 
 static_assert(detail::namesEveryCommandInOrder(),

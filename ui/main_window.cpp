@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "accessibility.h"
+#include "command_buttons.h"
 #include "command_table.h"
 #include "form_builder.h"
 #include "keypad_decimal.h"

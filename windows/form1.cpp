@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "command_buttons.h"
 #include "command_table.h"
 #include "container.h"
 #include "control_builder.h"
