@@ -27,10 +27,10 @@ KeyboardDesign keyboardOfText(const std::string& text) {
 }
 
 // What reading says of a table it refuses.
-template <typename Read>
-std::string failureOf(Read read) {
+template <typename Reading>
+std::string failureOf(Reading reading) {
     try {
-        read();
+        reading();
     } catch (const Error& e) {
         return e.what();
     }
