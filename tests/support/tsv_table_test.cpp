@@ -155,36 +155,24 @@ TEST(KeyboardTable, ReadsTheTabOrderAndBothKindsOfArrowMoveInOrder) {
     EXPECT_EQ(k.containers, (std::vector<ArrowMove>{{"GroupBox2", "Left", "Panel1"}}));
 }
 
-TEST(KeyboardTable, RefusesALineOfNoKindItKnowsNamingItsLine) {
+TEST(KeyboardTable, RefusesALineOfNoKindItKnowsAndATableWithoutTabsOrArrows) {
     const std::string valid = "tab\tButton1\narrow\tButton1\tRight\tButton2\n";
+    const std::string line3 = "keyboard.tsv:3: not a line of the keyboard table";
     const struct {
-        const char* line;
-        const char* why;
+        std::string text;
+        std::string failure;
     } cases[] = {
-        {"tab\tButton1\tButton2", "a tab line names one control"},
-        {"tab", "a tab line names a control"},
-        {"arrow\tButton1\tPageUp\tButton2", "only the four arrow keys"},
-        {"arrow\tButton1\tleft\tButton2", "key names as written"},
-        {"arrow\tButton1\tLeft", "an arrow line names where to"},
-        {"container\tPanel1\tUp\tPanel2\tPanel3", "one control to move to"},
-        {"Tab\tButton1", "kinds as written"},
-        {"shift-tab\tButton1", "no such kind"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.why);
-        EXPECT_EQ(failureOf([&] { keyboardOfText(valid + c.line + "\n"); }),
-                  "keyboard.tsv:3: not a line of the keyboard table");
-    }
-}
-
-TEST(KeyboardTable, RefusesATableWithoutATabOrderOrArrowMoves) {
-    const struct {
-        const char* text;
-        const char* failure;
-    } cases[] = {
+        {valid + "tab\tButton1\tButton2\n", line3},
+        {valid + "tab\n", line3},
+        {valid + "arrow\tButton1\tPageUp\tButton2\n", line3},  // only the four arrow keys
+        {valid + "arrow\tButton1\tleft\tButton2\n", line3},    // names as written
+        {valid + "arrow\tButton1\tLeft\n", line3},
+        {valid + "container\tPanel1\tUp\tPanel2\tPanel3\n", line3},
+        {valid + "Tab\tButton1\n", line3},
+        {valid + "shift-tab\tButton1\n", line3},
         {"arrow\tButton1\tRight\tButton2\n", "keyboard.tsv: no tab order"},
-        {"tab\tButton1\ncontainer\tPanel1\tUp\tPanel2\n", "keyboard.tsv: no arrow moves"},
         {"# nothing but comments\n", "keyboard.tsv: no tab order"},
+        {"tab\tButton1\ncontainer\tPanel1\tUp\tPanel2\n", "keyboard.tsv: no arrow moves"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
