@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <span>
 #include <string_view>
-#include <utility>
 
+#include "command_buttons.h"
 #include "command_table.h"
 #include "control.h"
 
@@ -182,27 +182,8 @@ consteval const calc::Command& command(std::string_view button) {
     throw "no button of this name runs a command";
 }
 
-// The handlers of a front-end, given by their buttons' names, in the order of
-// calc::kCommands, so that a click finds its handler by its command's place.
-// Each command needs exactly one handler, and each name must be a button's:
-// otherwise this does not compile.
-template <typename Handler, std::size_t N>
-consteval auto handlersByCommand(const std::pair<std::string_view, Handler> (&named)[N]) {
-    std::array<Handler, calc::kCommands.size()> handlers{};
-    std::array<bool, calc::kCommands.size()> given{};
-    for (const auto& [button, handler] : named) {
-        const std::size_t i = calc::commandIndex(button);
-        if (i == calc::kCommands.size()) throw "a handler for a name that runs no command";
-        if (given[i]) throw "two handlers for one button";
-        given[i] = true;
-        handlers[i] = handler;
-    }
-    for (const bool g : given)
-        if (!g) throw "a button without its handler";
-    return handlers;
-}
-
-// The place of a button's command in calc::kCommands.
+// The place of a button's command in calc::kCommands, which is also the
+// place of its handler in a front-end's expansion of KALKULATOR_COMMAND_BUTTONS.
 inline std::size_t commandPlace(const Control& button) {
     return static_cast<std::size_t>(button.command - calc::kCommands.data());
 }

@@ -59,7 +59,7 @@ cp data/icons/hicolor/scalable/apps/kalkulator.svg "$out/icons/kalkulator.svg"
 for size in 32 256 512; do
   cp "data/icons/hicolor/${size}x${size}/apps/kalkulator.png" "$out/icons/kalkulator-$size.png"
 done
-cp web/kalkulator.js web/core.js "$wasm/web/calc-core.js" "$wasm/web/calc-core.wasm" "$js/web/calc-core-js.js" "$out/"
+cp web/kalkulator.js web/core.js "$wasm/web/calc-core.wasm" "$js/web/calc-core-js.js" "$out/"
 node web/make_page.mjs "$host/controls.json" "$out"
 echo "page built in $out: $(du -cb $(find "$out" -type f ! -name '*.gz' ! -name '*.br') | tail -1 | cut -f1) bytes" \
   "($(du -cb $(find "$out" -name '*.gz') | tail -1 | cut -f1) gzipped)"

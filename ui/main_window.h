@@ -2,8 +2,6 @@
 
 #include <QWidget>
 #include <span>
-#include <string_view>
-#include <utility>
 
 #include "command_table.h"
 #include "control_table.h"
@@ -61,9 +59,10 @@ public:
     void SpeedButton8Click() { run(shell::command("SpeedButton8")); }
     void SpeedButton9Click() { run(shell::command("SpeedButton9")); }
 
-    // Each handler above by the name of its button, as the clicks are bound.
+    // The handlers above as the clicks are bound: in the order of
+    // calc::kCommands, each at the place of its button's command.
     using Handler = void (TForm1::*)();
-    static std::span<const std::pair<std::string_view, Handler>> namedHandlers();
+    static std::span<const Handler> handlers();
 
 protected:
     bool event(QEvent* event) override;

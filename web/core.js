@@ -6,7 +6,6 @@
 // is missing (turned off, or an engine without it) or the module fails, the
 // same C++ compiled to plain JavaScript, loaded from calc-core-js.js beside
 // the page only then.
-import createCore from './calc-core.js';
 
 // String.fromCharCode takes its code units as arguments; this many at a time
 // stays far below any engine's limit on arguments.
@@ -20,22 +19,48 @@ function textAt(units, start, length) {
   return text;
 }
 
+// What the standalone module imports: a notice that the memory grew (the
+// views are made afresh on each use anyway) and the exit of an abort.
+const kImports = {
+  env: { emscripten_notify_memory_growth() {} },
+  wasi_snapshot_preview1: {
+    proc_exit(code) { throw new WebAssembly.RuntimeError(`the core stopped (exit ${code})`); },
+  },
+};
+
 // The page compiles the module from its own copy while it is parsed
-// (kalkulatorCompiled); elsewhere the module is fetched beside this file.
-// A module that does not compile or start rejects, rather than leaving the
-// loader waiting for ever.
+// (kalkulatorCompiled). A module that does not compile or start rejects.
 async function loadWebAssembly() {
   if (typeof WebAssembly !== 'object') throw new Error('this browser has no WebAssembly');
-  const compiled = globalThis.kalkulatorCompiled;
-  if (!compiled) return createCore({});
-  let fail;
-  const failed = new Promise((_, reject) => { fail = reject; });
-  const instantiateWasm = (imports, receive) => {
-    compiled.then((module) => WebAssembly.instantiate(module, imports))
-      .then((instance) => receive(instance), fail);
-    return {};
+  if (!globalThis.kalkulatorCompiled) throw new Error('the page holds no WebAssembly core');
+  const module = await globalThis.kalkulatorCompiled;
+  // Made at once where the engine allows (the module is small, and its code
+  // is compiled on first use): a click that comes as soon as the document is
+  // parsed finds the core ready, with no round through the task queue.
+  let instance;
+  try {
+    instance = new WebAssembly.Instance(module, kImports);
+  } catch {
+    instance = await WebAssembly.instantiate(module, kImports);
+  }
+  const x = instance.exports;
+  x._initialize();
+  return {
+    operands: x.kalkulator_operands, run: x.kalkulator_run,
+    answer: x.kalkulator_answer, answerLength: x.kalkulator_answer_length,
+    shown: x.kalkulator_shown, shownLength: x.kalkulator_shown_length,
+    units: () => new Uint16Array(x.memory.buffer),
   };
-  return Promise.race([createCore({ instantiateWasm }), failed]);
+}
+
+// The same calls on the core compiled to JavaScript, under Emscripten's names.
+function plainCore(m) {
+  return {
+    operands: m._kalkulator_operands, run: m._kalkulator_run,
+    answer: m._kalkulator_answer, answerLength: m._kalkulator_answer_length,
+    shown: m._kalkulator_shown, shownLength: m._kalkulator_shown_length,
+    units: () => m.HEAPU16,
+  };
 }
 
 function loadPlainScript(src) {
@@ -50,20 +75,20 @@ function loadPlainScript(src) {
   });
 }
 
-function wrap(m, engine) {
+function wrap(core, engine) {
   return {
     engine,
     run(row, texts, separator) {
       const [a = '', b = '', c = ''] = texts;
       // The buffer comes first: asking for it may grow the memory.
-      let at = m._kalkulator_operands(a.length, b.length, c.length, separator.length) >>> 1;
-      const units = m.HEAPU16;
+      let at = core.operands(a.length, b.length, c.length, separator.length) >>> 1;
+      const units = core.units();
       for (const t of [a, b, c, separator]) for (let k = 0; k < t.length; ++k) units[at++] = t.charCodeAt(k);
-      const status = m._kalkulator_run(row);
+      const status = core.run(row);
       if (status === 2) throw new RangeError(`no command row ${row}`);
-      const text = textAt(m.HEAPU16, m._kalkulator_answer() >>> 1, m._kalkulator_answer_length());
+      const text = textAt(core.units(), core.answer() >>> 1, core.answerLength());
       if (status === 0) return { kind: 'text', text };
-      const shown = textAt(m.HEAPU16, m._kalkulator_shown() >>> 1, m._kalkulator_shown_length());
+      const shown = textAt(core.units(), core.shown() >>> 1, core.shownLength());
       return { kind: 'error', text, shown };
     },
   };
@@ -81,5 +106,5 @@ export async function loadCore({ engine } = {}) {
     }
   }
   const createCoreJs = await loadPlainScript(kPlainScript);
-  return wrap(await createCoreJs({}), 'js');
+  return wrap(plainCore(await createCoreJs({})), 'js');
 }

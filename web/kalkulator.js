@@ -40,9 +40,12 @@ function separatorOf(language) {
   const part = new Intl.NumberFormat(language).formatToParts(1.5).find((p) => p.type === 'decimal');
   return part ? part.value : '.';
 }
+// The region is the first subtag of two letters or three digits. Plain
+// string work: the first use of a regular expression compiles it, which
+// costs more than the whole lookup, on the way to the first answer.
 function tabledSeparator(language) {
-  const [lang, ...rest] = language.toLowerCase().split(/[-_]/);
-  const region = rest.find((p) => /^([a-z]{2}|\d{3})$/.test(p));
+  const [lang, ...rest] = language.toLowerCase().replaceAll('_', '-').split('-');
+  const region = rest.find((p) => p.length === 2 || (p.length === 3 && p >= '000' && p <= '999'));
   const regional = region && kSeparators[`${lang}-${region.toUpperCase()}`];
   return regional || kSeparators[lang] || '.';
 }
@@ -193,10 +196,12 @@ requestAnimationFrame(() => {
   if (first && document.activeElement === document.body) first.focus();
 });
 
-// The worker is registered once the page has loaded, out of the way of its
-// first frame.
+// The worker is registered once the page has loaded and shown its first
+// frame, out of that frame's way.
 if ('serviceWorker' in navigator) {
-  const register = () => navigator.serviceWorker.register('sw.js').catch(() => {});
+  const register = () => requestAnimationFrame(() => setTimeout(() => {
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+  }));
   if (document.readyState === 'complete') register();
   else addEventListener('load', register, { once: true });
 }

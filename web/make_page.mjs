@@ -102,15 +102,21 @@ function element(c) {
 
 const markup = childrenOf('').map(element).join('\n');
 
-// The faces travel inside the page and are made from their bytes by the
-// script in its head, before anything is laid out: the first layout then
-// needs no search among the system's fonts, and the first frame already
-// shows the text.
-const fontFaces = faces.map((f) => {
-  const data = readFileSync(join(outDir, f.file)).toString('base64');
+// The faces and the core's WebAssembly travel inside the page, in base64, as
+// data blocks that no script engine has to parse: a string literal of that
+// size costs more to read than the markup around it.
+const dataBlock = (id, type, bytes) => `<script type="${type}" id="${id}">${bytes.toString('base64')}</script>`;
+const fontBlocks = faces.map((f, i) => {
+  const block = dataBlock(`font-${i}`, 'font/woff2', readFileSync(join(outDir, f.file)));
   rmSync(join(outDir, f.file));
-  return `document.fonts.add(new FontFace(${JSON.stringify(f.family)}, bytesOf('${data}'), { weight: '${f.weight}' }));`;
+  return block;
 }).join('\n');
+// Made from their bytes once the document is parsed, before anything is laid
+// out: the first layout then needs no search among the system's fonts, and
+// the first frame already shows the text; an early click has its answer first.
+const fontFaces = faces.map((f, i) =>
+  `document.fonts.add(new FontFace(${JSON.stringify(f.family)}, bytesOf('font-${i}'), { weight: '${f.weight}' }));`,
+).join('\n');
 
 // Shown above the window where neither form of the core starts.
 const kCoreFailure = 'Kalkulator nie może liczyć: ta przeglądarka nie uruchomiła jego modułu obliczeń ' +
@@ -173,10 +179,10 @@ dialog::backdrop{background:transparent}
 `;
 
 // One inline module, so that a click needs no script request: the core's
-// loader, its wrapper and the page's behaviour, joined where they import one
-// another. core.js and calc-core.js stay beside the page for its tests, which
-// load the core through them from the page's own copy; calc-core-js.js, the
-// core compiled to plain JavaScript, is loaded only where WebAssembly fails.
+// loader and the page's behaviour, joined where one imports the other.
+// core.js stays beside the page for its tests, which load the core through it
+// with the page's own module; calc-core-js.js, the core compiled to plain
+// JavaScript, is loaded only where WebAssembly fails.
 function joined(file, importLine) {
   const text = readFileSync(join(outDir, file), 'utf8');
   if (importLine === null) return text;
@@ -213,14 +219,13 @@ const behaviour = joined('kalkulator.js', "import { loadCore } from './core.js';
 const kTableLine = 'const kSeparators = {};';
 if (!behaviour.includes(kTableLine)) throw new Error(`kalkulator.js no longer has the line ${kTableLine}`);
 const script = [
-  joined('calc-core.js', 'export default createCore;'),
-  joined('core.js', "import createCore from './calc-core.js';"),
+  joined('core.js', null),
   behaviour.replace(kTableLine, `const kSeparators = ${JSON.stringify(separatorTable())};`),
 ].join('\n');
 if (/<\/script/i.test(script)) throw new Error('the script cannot be inlined');
 rmSync(join(outDir, 'kalkulator.js'));
 
-const wasmBase64 = readFileSync(join(outDir, 'calc-core.wasm')).toString('base64');
+const wasmBlock = dataBlock('core-wasm', 'application/wasm', readFileSync(join(outDir, 'calc-core.wasm')));
 rmSync(join(outDir, 'calc-core.wasm'));
 
 const html = `<!doctype html>
@@ -233,23 +238,30 @@ const html = `<!doctype html>
 <link rel="manifest" href="manifest.webmanifest">
 <link rel="icon" href="icons/kalkulator-32.png" sizes="32x32" type="image/png">
 <link rel="icon" href="icons/kalkulator.svg" type="image/svg+xml">
+${wasmBlock}
+${fontBlocks}
 <script>
 {
-const bytesOf = (text) => {
+const bytesOf = (id) => {
+  const text = document.getElementById(id).textContent;
   if (Uint8Array.fromBase64) return Uint8Array.fromBase64(text);
   const binary = atob(text);
   const bytes = new Uint8Array(binary.length);
   for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
   return bytes;
 };
+document.addEventListener('DOMContentLoaded', () => {
 ${fontFaces}
-// The core travels inside the page too, compiled while the rest is parsed:
-// the page then works from a file as well, and a click needs no request.
-// Without WebAssembly, or when this copy fails, the page's script falls back
-// on the core compiled to JavaScript.
+}, { once: true });
+// The core is compiled from the page's own copy: the page then works from a
+// file as well, and a click needs no request. At once where the engine
+// allows it (the module is small and its functions are compiled on first
+// use), so that a click as soon as the document is parsed finds it ready;
+// else in the background. Without WebAssembly, or when this copy fails, the
+// page's script falls back on the core compiled to JavaScript.
 if (typeof WebAssembly == 'object') {
-  window.kalkulatorCompiled = new Promise((decoded) => decoded(bytesOf('${wasmBase64}')))
-    .then((bytes) => WebAssembly.compile(bytes));
+  window.kalkulatorCompiled = new Promise((compiled) => compiled(new WebAssembly.Module(bytesOf('core-wasm'))))
+    .catch(() => WebAssembly.compile(bytesOf('core-wasm')));
   // Handled where it is used; this keeps a failure out of the console's errors.
   window.kalkulatorCompiled.catch(() => {});
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "command_buttons.h"
 #include "command_table.h"
 #include "container.h"
 #include "control_builder.h"
@@ -43,49 +44,12 @@ private:
 
 using Handler = void (TForm1::*)();
 
-// Each button's click handler by the button's name, in the order of
-// calc::kCommands once bound: a click reaches the handler of its command's
-// place. A handler missing here, or one too many, does not compile.
-// clang-format off
-constexpr std::pair<std::string_view, Handler> kNamedHandlers[] = {
-    {"Button1", &TForm1::Button1Click},
-    {"Button2", &TForm1::Button2Click},
-    {"Button3", &TForm1::Button3Click},
-    {"Button4", &TForm1::Button4Click},
-    {"Button5", &TForm1::Button5Click},
-    {"Button6", &TForm1::Button6Click},
-    {"Button7", &TForm1::Button7Click},
-    {"Button8", &TForm1::Button8Click},
-    {"Button9", &TForm1::Button9Click},
-    {"Button10", &TForm1::Button10Click},
-    {"Button11", &TForm1::Button11Click},
-    {"Button12", &TForm1::Button12Click},
-    {"Button13", &TForm1::Button13Click},
-    {"Button14", &TForm1::Button14Click},
-    {"Button15", &TForm1::Button15Click},
-    {"Button16", &TForm1::Button16Click},
-    {"Button17", &TForm1::Button17Click},
-    {"Button18", &TForm1::Button18Click},
-    {"Button19", &TForm1::Button19Click},
-    {"Button20", &TForm1::Button20Click},
-    {"Button21", &TForm1::Button21Click},
-    {"Button22", &TForm1::Button22Click},
-    {"Button23", &TForm1::Button23Click},
-    {"Button24", &TForm1::Button24Click},
-    {"Button25", &TForm1::Button25Click},
-    {"Button26", &TForm1::Button26Click},
-    {"SpeedButton1", &TForm1::SpeedButton1Click},
-    {"SpeedButton2", &TForm1::SpeedButton2Click},
-    {"SpeedButton3", &TForm1::SpeedButton3Click},
-    {"SpeedButton4", &TForm1::SpeedButton4Click},
-    {"SpeedButton5", &TForm1::SpeedButton5Click},
-    {"SpeedButton6", &TForm1::SpeedButton6Click},
-    {"SpeedButton7", &TForm1::SpeedButton7Click},
-    {"SpeedButton8", &TForm1::SpeedButton8Click},
-    {"SpeedButton9", &TForm1::SpeedButton9Click},
-};
-// clang-format on
-constexpr auto kHandlers = shell::handlersByCommand(kNamedHandlers);
+// Each button's click handler in the order of calc::kCommands: a click
+// reaches the handler of its command's place. A handler missing from TForm1
+// does not compile.
+#define KALKULATOR_HANDLER(button) &TForm1::button##Click,
+constexpr Handler kHandlers[] = {KALKULATOR_COMMAND_BUTTONS(KALKULATOR_HANDLER)};
+#undef KALKULATOR_HANDLER
 
 // The outer rectangle of a window whose client area has the designed size
 // at `dpi`, placed at the designed position.

@@ -4,46 +4,39 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 
 #include "batch_eval.h"
 #include "command_table.h"
 #include "fp_environment.h"
+#include "tsv_table.h"
 
 namespace {
 
-std::size_t nthTab(const std::string& line, int n) {
-    std::size_t pos = std::string::npos;
-    for (int i = 0; i < n; ++i) {
-        pos = line.find('\t', pos + 1);
-        if (pos == std::string::npos) return pos;
-    }
-    return pos;
-}
+namespace tsv = kalkulator::tsv;
 
-void runTable(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    ASSERT_TRUE(in) << path;
+// The "#separator" lines are kept: they are the tables' settings.
+constexpr tsv::Shape kGolden{.columns = 6, .keepComments = true};
+
+void runTable(const std::string& path) {
+    const tsv::Table table = tsv::read(path, kGolden);
     char16_t separator = u'.';
-    std::string line;
-    int lineNumber = 0;
     int rows = 0;
-    while (std::getline(in, line)) {
-        ++lineNumber;
-        if (line.rfind("#separator\t", 0) == 0) {
-            separator = static_cast<char16_t>(line.back());
+    for (const tsv::Row& r : table.rows) {
+        if (r[0] == "#separator") {
+            ASSERT_TRUE(r.size() == 2 && r[1].size() == 1)
+                << table.where(r) << ": #separator takes one character";
+            separator = static_cast<char16_t>(r[1][0]);
             continue;
         }
-        if (line.empty() || line[0] == '#') continue;
-        const std::size_t split = nthTab(line, 4);
-        ASSERT_NE(split, std::string::npos) << path << ":" << lineNumber << " needs six fields";
-        SCOPED_TRACE(path.filename().string() + ":" + std::to_string(lineNumber) + ": " + line);
+        if (r.isComment()) continue;
+        SCOPED_TRACE(table.where(r) + ": " + r[0] + " " + r[1] + " " + r[2] + " " + r[3]);
         std::string output, problem;
-        ASSERT_TRUE(tools::evaluateLine(line.substr(0, split), separator, output, problem))
+        ASSERT_TRUE(tools::evaluateLine(r[0] + '\t' + r[1] + '\t' + r[2] + '\t' + r[3], separator,
+                                        output, problem))
             << problem;
-        EXPECT_EQ(output, line.substr(split + 1));
+        EXPECT_EQ(output, r[4] + '\t' + r[5]);
         EXPECT_TRUE(calc::floatingPointEnvironmentClean());
         ++rows;
     }
@@ -54,7 +47,7 @@ class GoldenTable : public testing::TestWithParam<std::string> {};
 
 TEST_P(GoldenTable, EveryLineGivesItsText) {
     calc::setFloatingPointEnvironment();
-    runTable(std::filesystem::path(KALKULATOR_TEST_DATA) / GetParam());
+    runTable((std::filesystem::path(KALKULATOR_TEST_DATA) / GetParam()).string());
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, GoldenTable,
@@ -73,9 +66,9 @@ TEST(GoldenTables, HoldRowsForEveryCommandAndForNoOther) {
         const std::string name = entry.path().filename().string();
         if (!name.starts_with("commands_") || !name.ends_with(".tsv")) continue;
         ++tables;
-        std::ifstream in(entry.path());
-        for (std::string line; std::getline(in, line);)
-            if (!line.empty() && line[0] != '#') ++rows[line.substr(0, line.find('\t'))];
+        const tsv::Table table = tsv::read(entry.path().string(), kGolden);
+        for (const tsv::Row& r : table.rows)
+            if (!r.isComment()) ++rows[r[0]];
     }
     ASSERT_GT(tables, 0) << "no golden tables in " << KALKULATOR_TEST_DATA;
     for (const calc::Command& c : calc::kCommands)

@@ -5,18 +5,18 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "classic_colours.h"
+#include "tsv_table.h"
 #include "utf16.h"
 
 namespace {
 
+namespace tsv = kalkulator::tsv;
 using shell::Colour;
 using shell::Kind;
 
@@ -25,21 +25,10 @@ struct Designed {
 };
 
 std::vector<Designed> designedControls() {
-    std::ifstream in(KALKULATOR_CONTROLS_TSV);
-    EXPECT_TRUE(in) << KALKULATOR_CONTROLS_TSV;
+    const tsv::Table table = tsv::read(KALKULATOR_CONTROLS_TSV, {.columns = 11, .header = true});
     std::vector<Designed> rows;
-    bool header = true;
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        if (std::exchange(header, false)) continue;
-        std::vector<std::string> f;
-        std::istringstream fields(line);
-        for (std::string field; std::getline(fields, field, '\t');) f.push_back(field);
-        if (line.back() == '\t') f.emplace_back();
-        EXPECT_EQ(f.size(), 11u) << line;
-        if (f.size() != 11) continue;
+    for (const tsv::Row& f : table.rows)
         rows.push_back({f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10]});
-    }
     return rows;
 }
 

@@ -30,8 +30,8 @@ async function open(browser, { locale = 'pl-PL', damage = [] } = {}) {
     await context.route('**/Kalkulator.html', async (route) => {
       const response = await route.fetch();
       const html = await response.text();
-      const damaged = html.replace(/bytesOf\('(AGFzbQ[^']{40})([^']{200})/,
-        (_, head, body) => `bytesOf('${head}${body.split('').reverse().join('')}`);
+      const damaged = html.replace(/(<script type="application\/wasm" id="core-wasm">AGFzbQ[^<]{40})([^<]{200})/,
+        (_, head, body) => `${head}${body.split('').reverse().join('')}`);
       assert.notEqual(damaged, html, 'the page has no inline module to damage');
       const headers = Object.fromEntries(Object.entries(response.headers())
         .filter(([k]) => k !== 'content-encoding' && k !== 'content-length'));

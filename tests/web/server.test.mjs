@@ -114,7 +114,9 @@ test('each file goes out in the compressed form the browser takes, and decodes t
       assert.equal(sent, encoding, `${file} with ${accept}`);
       assert.match(text, /\r\nVary: Accept-Encoding\r\n/i);
       assert.deepEqual(encoding ? decode[encoding](body) : body, plain, `${file} with ${accept}`);
-      if (encoding) assert.ok(body.length < plain.length / 2, `${file} in ${encoding}: ${body.length} of ${plain.length}`);
+      // Really compressed: the page, mostly base64 of compressed fonts and
+      // code, shrinks to about half, the scripts to a third or less.
+      if (encoding) assert.ok(body.length < plain.length * 0.6, `${file} in ${encoding}: ${body.length} of ${plain.length}`);
     }
   }
   // Images and fonts are compressed already and go out as they are.

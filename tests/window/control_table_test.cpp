@@ -1,17 +1,16 @@
 // Form1 against its designed control table (tests/data/form1_controls.tsv).
 #include "control_table.h"
 
-#include <QFile>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QStyle>
-#include <QTextStream>
 #include <QToolButton>
 #include <limits>
 
 #include "panel.h"
 #include "push_button.h"
+#include "tsv_table.h"
 #include "window_fixture.h"
 
 namespace kalkulator::testing {
@@ -24,20 +23,12 @@ struct Row {
 };
 
 std::vector<Row> designedControls() {
-    QFile file(QStringLiteral(KALKULATOR_CONTROLS_TSV));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
-    QTextStream in(&file);
+    const tsv::Table table = tsv::read(KALKULATOR_CONTROLS_TSV, {.columns = 11, .header = true});
     std::vector<Row> rows;
-    bool header = true;
-    while (!in.atEnd()) {
-        const QString line = in.readLine();
-        if (line.startsWith(u'#') || line.isEmpty()) continue;
-        if (std::exchange(header, false)) continue;
-        const QStringList f = line.split(u'\t');
-        EXPECT_EQ(f.size(), 11) << line.toStdString();
-        if (f.size() != 11) continue;
-        rows.push_back(
-            {f[0], f[1], f[2], f[7], f[8], f[9], f[10], f[3].toInt(), f[4].toInt(), f[5], f[6]});
+    for (const tsv::Row& r : table.rows) {
+        const auto f = [&r](std::size_t i) { return QString::fromStdString(r[i]); };
+        rows.push_back({f(0), f(1), f(2), f(7), f(8), f(9), f(10), std::stoi(r[3]), std::stoi(r[4]),
+                        f(5), f(6)});
     }
     return rows;
 }

@@ -1,7 +1,7 @@
 // Each button's click reaches the handler of its name, and each handler runs
 // the command bound to its button's row of the control table.
 #include <QAbstractButton>
-#include <set>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -48,21 +48,18 @@ TEST_F(Handlers, EveryButtonsClickRunsTheCommandOfItsRow) {
     }
 }
 
-// The handlers as the window binds them, read from its own list: a handler
-// added there is checked here too.
-TEST_F(Handlers, EachHandlerRunsTheCommandOfItsName) {
-    std::set<std::string_view> named;
-    for (const auto& [button, handler] : TForm1::namedHandlers()) {
-        SCOPED_TRACE(std::string(button));
-        named.insert(button);
+// The handlers as the window binds them, from its own list: the handler at
+// each command's place runs that command, whichever button it is bound to.
+TEST_F(Handlers, EachHandlerRunsTheCommandOfItsPlace) {
+    const std::span<const TForm1::Handler> handlers = TForm1::handlers();
+    ASSERT_EQ(handlers.size(), calc::kCommands.size());
+    for (std::size_t i = 0; i < handlers.size(); ++i) {
+        SCOPED_TRACE(std::string(calc::kCommands[i].button));
         form->ran.clear();
-        (form.get()->*handler)();
+        (form.get()->*handlers[i])();
         ASSERT_EQ(form->ran.size(), 1u);
-        EXPECT_EQ(form->ran.front()->button, button);
+        EXPECT_EQ(form->ran.front(), &calc::kCommands[i]) << form->ran.front()->button;
     }
-    std::set<std::string_view> commands;
-    for (const calc::Command& c : calc::kCommands) commands.insert(c.button);
-    EXPECT_EQ(named, commands) << "one handler for each command";
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 // Focus and keyboard: the focus order, keys that click, arrows, speed buttons,
 // the read-only result field.
 #include <QClipboard>
-#include <QFile>
 #include <QGroupBox>
-#include <QTextStream>
 #include <map>
+#include <string>
 #include <vector>
 
+#include "keyboard_table.h"
 #include "window_fixture.h"
 
 namespace kalkulator::testing {
@@ -27,29 +27,22 @@ struct Keyboard {
 
 const Keyboard& designedKeyboard() {
     static const Keyboard keyboard = [] {
+        const tsv::KeyboardDesign design = tsv::keyboardOf(tsv::read(KALKULATOR_KEYBOARD_TSV));
+        const std::map<std::string, Qt::Key> keys = {{"Left", Qt::Key_Left},
+                                                     {"Right", Qt::Key_Right},
+                                                     {"Up", Qt::Key_Up},
+                                                     {"Down", Qt::Key_Down}};
+        const auto arrows = [&keys](const std::vector<tsv::ArrowMove>& moves) {
+            std::vector<Arrow> out;
+            for (const tsv::ArrowMove& m : moves)
+                out.push_back(
+                    {QString::fromStdString(m.from), keys.at(m.key), QString::fromStdString(m.to)});
+            return out;
+        };
         Keyboard k;
-        QFile file(QStringLiteral(KALKULATOR_KEYBOARD_TSV));
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << KALKULATOR_KEYBOARD_TSV;
-        const std::map<QString, Qt::Key> keys = {{QStringLiteral("Left"), Qt::Key_Left},
-                                                 {QStringLiteral("Right"), Qt::Key_Right},
-                                                 {QStringLiteral("Up"), Qt::Key_Up},
-                                                 {QStringLiteral("Down"), Qt::Key_Down}};
-        QTextStream in(&file);
-        while (!in.atEnd()) {
-            const QString line = in.readLine();
-            if (line.isEmpty() || line.startsWith(u'#')) continue;
-            const QStringList f = line.split(u'\t');
-            if (f[0] == u"tab" && f.size() == 2) {
-                k.tabOrder << f[1];
-            } else if ((f[0] == u"arrow" || f[0] == u"container") && f.size() == 4 &&
-                       keys.contains(f[2])) {
-                (f[0] == u"arrow" ? k.arrows : k.containers).push_back({f[1], keys.at(f[2]), f[3]});
-            } else {
-                ADD_FAILURE() << "not a line of the keyboard table: " << line.toStdString();
-            }
-        }
-        EXPECT_FALSE(k.tabOrder.isEmpty());
-        EXPECT_FALSE(k.arrows.empty());
+        for (const std::string& name : design.tabOrder) k.tabOrder << QString::fromStdString(name);
+        k.arrows = arrows(design.arrows);
+        k.containers = arrows(design.containers);
         return k;
     }();
     return keyboard;

@@ -3,12 +3,11 @@
 // stops, colours and fonts, at the window's dpi.
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "designed_fonts.h"
 #include "dpi_scale.h"
+#include "tsv_table.h"
 #include "utf16.h"
 #include "wide_text.h"
 #include "window_fixture.h"
@@ -24,34 +23,12 @@ struct Row {
     std::string tab, colour, font;
 };
 
-std::vector<std::string> split(const std::string& line, char sep) {
-    std::vector<std::string> fields;
-    std::stringstream in(line);
-    std::string f;
-    while (std::getline(in, f, sep)) fields.push_back(f);
-    if (!line.empty() && line.back() == sep) fields.emplace_back();
-    return fields;
-}
-
-std::string hostPath(std::string path) {
-    // Wine sees the Unix file system as drive Z:.
-    return path.starts_with('/') ? "Z:" + path : path;
-}
-
 std::vector<Row> designedControls() {
-    std::ifstream file(hostPath(KALKULATOR_CONTROLS_TSV));
-    EXPECT_TRUE(file.is_open()) << KALKULATOR_CONTROLS_TSV;
+    const tsv::Table table = tsv::read(KALKULATOR_CONTROLS_TSV, {.columns = 11, .header = true});
     std::vector<Row> rows;
-    bool header = true;
-    for (std::string line; std::getline(file, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line.starts_with('#')) continue;
-        if (std::exchange(header, false)) continue;
-        const auto f = split(line, '\t');
-        EXPECT_EQ(f.size(), 11u) << line;
-        if (f.size() != 11) continue;
+    for (const tsv::Row& f : table.rows) {
         std::u16string caption;
-        EXPECT_TRUE(calc::fromUtf8(f[7], caption));
+        EXPECT_TRUE(calc::fromUtf8(f[7], caption)) << table.where(f);
         rows.push_back({f[0], f[1], f[2], std::stoi(f[3]), std::stoi(f[4]), f[5], f[6], caption,
                         f[8], f[9], f[10]});
     }
@@ -236,7 +213,7 @@ TEST_F(ControlTable, TextsAreDrawnInTheirFontsColour) {
         if (row.cls != "QLabel" && row.cls != "QLineEdit" && row.cls != "QFrame") continue;
         if (row.cls == "QFrame" && row.caption.empty()) continue;
         SCOPED_TRACE(row.name);
-        const std::string colour = row.font == "-" ? "#000000" : split(row.font, '/')[3];
+        const std::string colour = row.font == "-" ? "#000000" : tsv::split(row.font, '/')[3];
         if (row.cls == "QLineEdit") setText(row.name, u"8888");
         EXPECT_TRUE(paintedIn(control(row.name), parseColour(colour))) << colour;
     }
@@ -250,7 +227,7 @@ TEST_F(ControlTable, EveryControlHasItsDesignedFontAtTheWindowsDpi) {
         std::string family = "MS Sans Serif", weight = "normal";
         int pixels = 11;
         if (row.font != "-") {
-            const auto f = split(row.font, '/');
+            const auto f = tsv::split(row.font, '/');
             family = f[0], pixels = std::stoi(f[1]), weight = f[2];
         }
         const LOGFONTW f = fontOf(w);

@@ -2,12 +2,11 @@
 // Tab and Shift+Tab walk the whole window in its order, the arrows move
 // among a push button's siblings, Space and plain Enter click the focused
 // push button, Enter in a field and Esc click nothing.
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "keyboard_table.h"
 #include "window_fixture.h"
 
 namespace kalkulator::win::testing {
@@ -29,32 +28,16 @@ struct Design {
 
 const Design& designedKeyboard() {
     static const Design design = [] {
-        Design d;
-        // Wine sees the Unix file system as drive Z:.
-        const std::string path = KALKULATOR_KEYBOARD_TSV;
-        std::ifstream file(path.starts_with('/') ? "Z:" + path : path);
-        EXPECT_TRUE(file.is_open()) << path;
+        const tsv::KeyboardDesign designed = tsv::keyboardOf(tsv::read(KALKULATOR_KEYBOARD_TSV));
         const std::map<std::string, WORD> keys = {
             {"Left", VK_LEFT}, {"Right", VK_RIGHT}, {"Up", VK_UP}, {"Down", VK_DOWN}};
-        for (std::string line; std::getline(file, line);) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            if (line.empty() || line.starts_with('#')) continue;
-            std::vector<std::string> f;
-            std::stringstream fields(line);
-            for (std::string field; std::getline(fields, field, '\t');) f.push_back(field);
-            if (f.size() == 2 && f[0] == "tab") {
-                d.tabOrder.push_back(f[1]);
-            } else if (f.size() == 4 && (f[0] == "arrow" || f[0] == "container") &&
-                       keys.contains(f[2])) {
-                (f[0] == "arrow" ? d.arrows : d.containers)
-                    .push_back({f[1], keys.at(f[2]), f[2], f[3]});
-            } else {
-                ADD_FAILURE() << "not a line of the keyboard table: " << line;
-            }
-        }
-        EXPECT_FALSE(d.tabOrder.empty());
-        EXPECT_FALSE(d.arrows.empty());
-        return d;
+        const auto arrows = [&keys](const std::vector<tsv::ArrowMove>& moves) {
+            std::vector<Arrow> out;
+            for (const tsv::ArrowMove& m : moves)
+                out.push_back({m.from, keys.at(m.key), m.key, m.to});
+            return out;
+        };
+        return Design{designed.tabOrder, arrows(designed.arrows), arrows(designed.containers)};
     }();
     return design;
 }

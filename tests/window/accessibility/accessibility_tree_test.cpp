@@ -2,12 +2,11 @@
 // screen reader's bridge reads it: every control present and named, the
 // fields labelled by their labels.
 #include <QAccessible>
-#include <QFile>
 #include <QHash>
 #include <QSet>
-#include <QTextStream>
 
 #include "control_table.h"
+#include "tsv_table.h"
 #include "window_fixture.h"
 
 namespace kalkulator::testing {
@@ -107,30 +106,23 @@ TEST_F(AccessibilityTree, FieldsAndButtonsSayWhatTheyHoldAndCompute) {
 // Every control against the expectations table that the other front-ends'
 // tests read too: its role, name and description as the bridge reads them.
 TEST_F(AccessibilityTree, EveryControlMatchesTheExpectationsTable) {
-    QFile file(QStringLiteral(KALKULATOR_ACCESSIBLE_TSV));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << KALKULATOR_ACCESSIBLE_TSV;
-    QTextStream in(&file);
+    const tsv::Table table = tsv::read(KALKULATOR_ACCESSIBLE_TSV, {.columns = 4, .header = true});
     const QHash<QString, QAccessible::Role> roles = {
         {QStringLiteral("label"), QAccessible::StaticText},
         {QStringLiteral("button"), QAccessible::Button},
         {QStringLiteral("text"), QAccessible::EditableText},
         {QStringLiteral("group"), QAccessible::Grouping}};
     QSet<QString> seen;
-    bool header = true;
-    while (!in.atEnd()) {
-        const QString line = in.readLine();
-        if (line.startsWith(u'#') || line.isEmpty()) continue;
-        if (std::exchange(header, false)) continue;
-        const QStringList f = line.split(u'\t');
-        ASSERT_EQ(f.size(), 4) << line.toStdString();
-        SCOPED_TRACE(f[0].toStdString());
-        seen.insert(f[0]);
-        ASSERT_TRUE(roles.contains(f[1])) << "unknown role " << f[1].toStdString();
-        QAccessibleInterface* iface = node(f[0]);
+    for (const tsv::Row& r : table.rows) {
+        const auto f = [&r](std::size_t i) { return QString::fromStdString(r[i]); };
+        SCOPED_TRACE(table.where(r) + ": " + r[0]);
+        seen.insert(f(0));
+        ASSERT_TRUE(roles.contains(f(1))) << "unknown role " << r[1];
+        QAccessibleInterface* iface = node(f(0));
         if (!iface) continue;
-        EXPECT_EQ(iface->role(), roles.value(f[1]));
-        EXPECT_EQ(iface->text(QAccessible::Name), f[2]);
-        EXPECT_EQ(iface->text(QAccessible::Description), f[3] == u"-" ? QString() : f[3]);
+        EXPECT_EQ(iface->role(), roles.value(f(1)));
+        EXPECT_EQ(iface->text(QAccessible::Name), f(2));
+        EXPECT_EQ(iface->text(QAccessible::Description), r[3] == "-" ? QString() : f(3));
     }
     EXPECT_EQ(seen.size(), qsizetype(shell::controls().size())) << "one row per control";
 }
