@@ -203,10 +203,7 @@ echo "Wynik: 5"
 stop_program
 
 echo "--- uninstall.exe /S"
-# The uninstaller runs on from a copy of itself, so its end is awaited.
-wine "$install_dir/uninstall.exe" /S
-gone() { [ ! -e "$install_dir" ] && [ ! -e "$shortcut" ] && ! wine reg query "$key" >/dev/null 2>&1; }
-within 60 gone || fail "left behind: $(ls -A "$install_dir" 2>/dev/null) $([ -e "$shortcut" ] && echo shortcut) $(wine reg query "$key" >/dev/null 2>&1 && echo "$key")"
+uninstall_per_user
 echo "uninstalled: folder, shortcut and registry key gone"
 
 echo "--- ${msi##*/}: per machine, silent, upgrading an older version in place"

@@ -66,7 +66,5 @@ echo "Wynik: 6,5"
 stop_program
 
 echo "--- uninstall.exe /S"
-wine "$install_dir/uninstall.exe" /S
-gone() { [ ! -e "$install_dir" ] && [ ! -e "$shortcut" ] && ! wine reg query "$key" >/dev/null 2>&1; }
-within 60 gone || fail "left behind: $(ls -A "$install_dir" 2>/dev/null) $([ -e "$shortcut" ] && echo shortcut) $(wine reg query "$key" >/dev/null 2>&1 && echo "$key")"
+uninstall_per_user
 echo "uninstalled: folder, shortcut and registry key gone"

@@ -1,9 +1,9 @@
 # Drives Form1 of Kalkulator.exe under Wine from outside, for the scripts that
-# source it: installing it for the current user, starting and ending the
-# program, typing into fields, clicking buttons and reading fields back with
-# window-texts.exe (WM_GETTEXT). Needs "texts" (the path of window-texts.exe)
-# and a "fail" function; the caller runs "cleanup" on exit. Every wait is for
-# a condition, with a bound.
+# source it: installing and removing it for the current user, starting and
+# ending the program, typing into fields, clicking buttons and reading fields
+# back with window-texts.exe (WM_GETTEXT). Needs "texts" (the path of
+# window-texts.exe) and a "fail" function; the caller runs "cleanup" on exit.
+# Every wait is for a condition, with a bound.
 
 # Runs "$@" every tenth of a second until it succeeds, for at most $1 s.
 within() {
@@ -34,6 +34,15 @@ install_per_user() {
   done
   cmp -s "$install_dir/Kalkulator.exe" "$program" || fail "the installed Kalkulator.exe is not $described"
   [ -f "$shortcut" ] || fail "no Start-menu shortcut $shortcut"
+}
+
+# Runs the uninstaller install_per_user left silently and checks that the
+# folder, the shortcut and the registry entry are gone. The uninstaller runs
+# on from a copy of itself, so its end is awaited.
+uninstall_per_user() {
+  wine "$install_dir/uninstall.exe" /S
+  gone() { [ ! -e "$install_dir" ] && [ ! -e "$shortcut" ] && ! wine reg query "$key" >/dev/null 2>&1; }
+  within 60 gone || fail "left behind: $(ls -A "$install_dir" 2>/dev/null) $([ -e "$shortcut" ] && echo shortcut) $(wine reg query "$key" >/dev/null 2>&1 && echo "$key")"
 }
 
 started=()
