@@ -8,6 +8,28 @@
 # seconds, a warm one a tenth of a second.
 set -euo pipefail
 export WINEDEBUG="${WINEDEBUG:--all}"
+# With Wine's 32-bit half installed, plain "wine" is the 32-bit loader, which
+# hands a 64-bit program on through start.exe and ShellExecuteEx; that detour
+# once failed to start a test ("ShellExecuteEx failed: Internal error"). A
+# 64-bit program goes to the 64-bit loader itself. "wine-run.sh --loader
+# PROGRAM" prints the path of the loader PROGRAM starts with, for scripts
+# that start it.
+wine64=/usr/lib/wine/wine64
+loader_of() {
+  local at
+  if [ -x "$wine64" ] && [ -f "$1" ] && [ "$(head -c2 "$1")" = MZ ]; then
+    at=$(od -An -tu4 -j60 -N4 "$1" | tr -d ' ')
+    if [ "$(od -An -tx2 -j$((at + 4)) -N2 "$1" | tr -d ' ')" = 8664 ]; then
+      echo "$wine64"
+      return
+    fi
+  fi
+  command -v wine
+}
+if [ "${1:-}" = --loader ]; then
+  loader_of "${2:-}"
+  exit
+fi
 if [ -z "${WINEPREFIX:-}" ]; then
   dir=$PWD
   while [ "$dir" != / ] && [ ! -f "$dir/CMakeCache.txt" ]; do dir=$(dirname "$dir"); done
@@ -28,17 +50,4 @@ if [ "${1:-}" = --prepare ]; then
   wineserver -p30 2>/dev/null || true
   exec wine cmd.exe /c exit 0 >/dev/null
 fi
-# With Wine's 32-bit half installed, plain "wine" is the 32-bit loader, which
-# hands a 64-bit program on through start.exe and ShellExecuteEx; that detour
-# once failed to start a test ("ShellExecuteEx failed: Internal error"). A
-# 64-bit program goes to the 64-bit loader itself.
-pe_machine() { # the PE header's machine field, in hex
-  local at
-  at=$(od -An -tu4 -j60 -N4 "$1" 2>/dev/null | tr -d ' ')
-  [ -n "$at" ] && od -An -tx2 -j$((at + 4)) -N2 "$1" 2>/dev/null | tr -d ' '
-}
-wine64=/usr/lib/wine/wine64
-if [ -x "$wine64" ] && [ -f "${1:-}" ] && [ "$(head -c2 "$1")" = MZ ] && [ "$(pe_machine "$1")" = 8664 ]; then
-  exec "$wine64" "$@"
-fi
-exec wine "$@"
+exec "$(loader_of "${1:-}")" "$@"

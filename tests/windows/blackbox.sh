@@ -139,7 +139,7 @@ echo "task bar: 'Moje rorarare'"
 echo "--- ${setup##*/}: its Polish texts, the first two pages"
 caption='Instalator programu Kalkulator'
 start_setup() {
-  wine "$setup" >/dev/null 2>&1 &
+  "$(loader_of "$setup")" "$setup" >/dev/null 2>&1 &
   started+=($!)
   setup_found() { setup_window=$(xdotool search --name "^$caption\$" 2>/dev/null | head -1) && [ -n "$setup_window" ]; }
   within 60 setup_found || fail "no installer window captioned exactly '$caption': $(xdotool search --name Kalkulator getwindowname %@ 2>/dev/null | sed 's/.*/"&"/')"

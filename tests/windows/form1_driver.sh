@@ -5,6 +5,12 @@
 # window-texts.exe) and a "fail" function; the caller runs "cleanup" on exit.
 # Every wait is for a condition, with a bound.
 
+# Every Wine program starts as cmake/wine-run.sh starts it: a 64-bit one
+# through Wine's 64-bit loader.
+wine_run=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/cmake/wine-run.sh
+loader_of() { "$wine_run" --loader "$1"; }
+wine() { command "$(loader_of "${1:-}")" "$@"; }
+
 # Runs "$@" every tenth of a second until it succeeds, for at most $1 s.
 within() {
   local limit=$1 start=$SECONDS
@@ -63,6 +69,8 @@ window=
 start_program() {
   local log
   log=$(mktemp)
+  # The loader itself in the background, so that its process is the one ended.
+  [ "$1" != wine ] || set -- "$(loader_of "$2")" "${@:2}"
   "$@" >"$log" 2>&1 &
   started+=($!)
   window_found() { window=$(xdotool search --name '^Form1$' 2>/dev/null | head -1) && [ -n "$window" ]; }
