@@ -48,6 +48,6 @@ if [ -d /usr/share/wine/fonts ] && [ -d "$fonts" ] && [ ! -e "$fonts/sserife.fon
 fi
 if [ "${1:-}" = --prepare ]; then
   wineserver -p30 2>/dev/null || true
-  exec wine cmd.exe /c exit 0 >/dev/null
+  exec "$(loader_of "$WINEPREFIX/drive_c/windows/system32/cmd.exe")" cmd.exe /c exit 0 >/dev/null
 fi
 exec "$(loader_of "${1:-}")" "$@"
