@@ -45,21 +45,19 @@ async function loadWebAssembly() {
   }
   const x = instance.exports;
   x._initialize();
-  return {
-    operands: x.kalkulator_operands, run: x.kalkulator_run,
-    answer: x.kalkulator_answer, answerLength: x.kalkulator_answer_length,
-    shown: x.kalkulator_shown, shownLength: x.kalkulator_shown_length,
-    units: () => new Uint16Array(x.memory.buffer),
-  };
+  return callsOf((name) => x[name], () => new Uint16Array(x.memory.buffer));
 }
 
-// The same calls on the core compiled to JavaScript, under Emscripten's names.
-function plainCore(m) {
+// The core's calls by the names core_module.cpp exports them under, which
+// the core compiled to JavaScript prefixes with "_"; units() views its
+// memory as UTF-16 code units.
+function callsOf(exported, units) {
+  const call = (name) => exported(`kalkulator_${name}`);
   return {
-    operands: m._kalkulator_operands, run: m._kalkulator_run,
-    answer: m._kalkulator_answer, answerLength: m._kalkulator_answer_length,
-    shown: m._kalkulator_shown, shownLength: m._kalkulator_shown_length,
-    units: () => m.HEAPU16,
+    operands: call('operands'), run: call('run'),
+    answer: call('answer'), answerLength: call('answer_length'),
+    shown: call('shown'), shownLength: call('shown_length'),
+    units,
   };
 }
 
@@ -106,5 +104,6 @@ export async function loadCore({ engine } = {}) {
     }
   }
   const createCoreJs = await loadPlainScript(kPlainScript);
-  return wrap(plainCore(await createCoreJs({})), 'js');
+  const m = await createCoreJs({});
+  return wrap(callsOf((name) => m[`_${name}`], () => m.HEAPU16), 'js');
 }
