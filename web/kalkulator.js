@@ -40,12 +40,15 @@ function separatorOf(language) {
   const part = new Intl.NumberFormat(language).formatToParts(1.5).find((p) => p.type === 'decimal');
   return part ? part.value : '.';
 }
+// Whether every character of `text` lies between `first` and `last`.
+const allWithin = (text, first, last) => [...text].every((c) => c >= first && c <= last);
 // The region is the first subtag of two letters or three digits. Plain
 // string work: the first use of a regular expression compiles it, which
 // costs more than the whole lookup, on the way to the first answer.
 function tabledSeparator(language) {
   const [lang, ...rest] = language.toLowerCase().replaceAll('_', '-').split('-');
-  const region = rest.find((p) => p.length === 2 || (p.length === 3 && p >= '000' && p <= '999'));
+  const region = rest.find((p) =>
+    (p.length === 2 && allWithin(p, 'a', 'z')) || (p.length === 3 && allWithin(p, '0', '9')));
   const regional = region && kSeparators[`${lang}-${region.toUpperCase()}`];
   return regional || kSeparators[lang] || '.';
 }
