@@ -1,7 +1,7 @@
 """The Qt window read and driven from outside through the accessibility bus,
 as a screen reader or a switch-access tool drives it:
 
-- the tree: the window a frame, each of the 52 controls in its place with
+- the tree: the window a frame, each control in its place with
   the role, name and description of the expectations table, its states and
   its relations, and the result announcer after them;
 - Press on every button with the operands of the golden command tables
@@ -69,7 +69,7 @@ def tree(app):
 def check_tree(form, by_name, announcer):
     failures.equal(form.getRoleName(), "frame", "Form1's role")
     failures.equal(form.name, "Form1", "Form1's name")
-    failures.equal(len(by_name), 52, "controls found")
+    failures.equal(len(by_name), len(controls()), "controls found")
     failures.equal([(a.getRoleName(), a.name) for a in announcer], [("notification", "Wynik")],
                    "what follows the controls in Form1")
     wynik = by_name["Wynik"][1]
