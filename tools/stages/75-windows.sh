@@ -9,6 +9,10 @@
 # fresh prefix inside the build folder; every process started here is ended
 # at the end.
 set -euo pipefail
+if [ "$(dpkg --print-architecture)" != amd64 ]; then
+  echo "75-windows: skipped: the programs are x86 ones, which Wine runs on an amd64 machine"
+  exit 0
+fi
 mapfile -t packages < tools/packages-windows.txt
 source tools/deps.sh "${packages[@]}"
 # 32-bit programs need Wine's i386 half, from Debian's i386 architecture.
