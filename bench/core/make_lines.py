@@ -75,9 +75,21 @@ def power_operands(r):
 
 
 def main():
-    commands = listed_commands(sys.argv[1])
-    count = int(sys.argv[2])
-    r = random.Random(int(sys.argv[3]) if len(sys.argv) > 3 else 1)
+    args = sys.argv[1:]
+    usage = __doc__.split("\n\n", 1)[1]
+    if "-h" in args or "--help" in args:
+        sys.stdout.write(usage)
+        return
+    if len(args) not in (2, 3):
+        sys.stderr.write(usage)
+        sys.exit(2)
+    try:
+        count = int(args[1])
+        seed = int(args[2]) if len(args) > 2 else 1
+    except ValueError:
+        sys.exit("make_lines.py: COUNT and SEED are whole numbers")
+    commands = listed_commands(args[0])
+    r = random.Random(seed)
     sep = ","
     out = []
     for _ in range(count):
