@@ -103,8 +103,9 @@ TEST_F(AccessibilityTree, FieldsAndButtonsSayWhatTheyHoldAndCompute) {
     EXPECT_FALSE(node(QStringLiteral("Skladnik1"))->state().readOnly);
 }
 
-// Every control against the expectations table that the other front-ends'
-// tests read too: its role, name and description as the bridge reads them.
+// Every control against the expectations table that the AT-SPI run and the
+// web page's tests read too: its role, name and description as the bridge
+// reads them.
 TEST_F(AccessibilityTree, EveryControlMatchesTheExpectationsTable) {
     const tsv::Table table = tsv::read(KALKULATOR_ACCESSIBLE_TSV, {.columns = 4, .header = true});
     const QHash<QString, QAccessible::Role> roles = {
