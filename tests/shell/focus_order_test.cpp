@@ -21,9 +21,14 @@ TEST(FocusOrder, FollowsTheTabNumbersAmongSiblings) {
     const std::vector<std::string> window = names("");
     const std::vector<std::string> start(window.begin(), window.begin() + 4);
     EXPECT_EQ(start, (std::vector<std::string>{"Button1", "Skladnik1", "Skladnik2", "Button2"}));
-    EXPECT_EQ(window.back(), "GroupBox2");
     const auto at = [&](const char* name) { return std::find(window.begin(), window.end(), name); };
-    EXPECT_EQ(at("Skladnik3") - at("Button16"), 1);
+    // The sibling that follows in the order; empty when there is none.
+    const auto next = [&](const char* name) {
+        auto it = at(name);
+        return it == window.end() || ++it == window.end() ? std::string() : *it;
+    };
+    EXPECT_EQ(next("Button16"), "Skladnik3");
+    EXPECT_EQ(next("Panel1"), "GroupBox2");
     EXPECT_EQ(at("Label1"), window.end());
     EXPECT_EQ(names("Panel1"), (std::vector<std::string>{"Panel2", "Panel3"}));
     EXPECT_EQ(names("Panel2"), (std::vector<std::string>{"Button24", "Button23"}));
