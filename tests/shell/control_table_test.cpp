@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "classic_colours.h"
+#include "name_difference.h"
 #include "tsv_table.h"
 #include "utf16.h"
 
@@ -48,7 +49,10 @@ std::string utf8(std::u16string_view s) { return calc::toUtf8(s); }
 
 TEST(ControlRows, HoldsTheDesignedControlsInCreationOrder) {
     const std::vector<Designed> designed = designedControls();
-    ASSERT_EQ(shell::controls().size(), designed.size());
+    std::vector<std::string> tableNames, rowNames;
+    for (const Designed& d : designed) tableNames.push_back(d.name);
+    for (const shell::Control& c : shell::controls()) rowNames.emplace_back(c.name);
+    ASSERT_EQ(tsv::nameDifference(tableNames, rowNames), "") << KALKULATOR_CONTROLS_TSV;
     for (std::size_t i = 0; i < designed.size(); ++i) {
         const Designed& d = designed[i];
         const shell::Control& row = shell::controls()[i];

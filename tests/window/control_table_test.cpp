@@ -7,7 +7,10 @@
 #include <QStyle>
 #include <QToolButton>
 #include <limits>
+#include <string>
+#include <vector>
 
+#include "name_difference.h"
 #include "panel.h"
 #include "push_button.h"
 #include "tsv_table.h"
@@ -57,11 +60,10 @@ using ControlTable = WindowTest;
 TEST_F(ControlTable, EveryControlHasItsDesignedNameClassParentGeometryCaptionAndColour) {
     const std::vector<Row> rows = designedControls();
     // The same controls in the same (creation) order as the shell's table.
-    QStringList designed, built;
-    for (const Row& row : rows) designed << row.name;
-    for (const shell::Control& c : shell::controls())
-        built << QString::fromLatin1(c.name.data(), qsizetype(c.name.size()));
-    ASSERT_EQ(designed, built);
+    std::vector<std::string> designed, built;
+    for (const Row& row : rows) designed.push_back(row.name.toStdString());
+    for (const shell::Control& c : shell::controls()) built.emplace_back(c.name);
+    ASSERT_EQ(tsv::nameDifference(designed, built), "") << KALKULATOR_CONTROLS_TSV;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name.toStdString());
         const QList<QWidget*> found = form->findChildren<QWidget*>(row.name);

@@ -7,6 +7,7 @@
 
 #include "designed_fonts.h"
 #include "dpi_scale.h"
+#include "name_difference.h"
 #include "tsv_table.h"
 #include "utf16.h"
 #include "wide_text.h"
@@ -117,7 +118,7 @@ TEST_F(ControlTable, EveryControlHasItsDesignedClassParentPlaceSizeCaptionAndFoc
     std::vector<std::string> designed, built;
     for (const Row& row : rows) designed.push_back(row.name);
     for (const shell::Control& c : shell::controls()) built.emplace_back(c.name);
-    ASSERT_EQ(designed, built);
+    ASSERT_EQ(tsv::nameDifference(designed, built), "") << KALKULATOR_CONTROLS_TSV;
     const UINT dpi = form->dpi();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

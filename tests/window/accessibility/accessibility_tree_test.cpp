@@ -3,9 +3,12 @@
 // fields labelled by their labels.
 #include <QAccessible>
 #include <QHash>
-#include <QSet>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "control_table.h"
+#include "name_difference.h"
 #include "tsv_table.h"
 #include "window_fixture.h"
 
@@ -113,11 +116,9 @@ TEST_F(AccessibilityTree, EveryControlMatchesTheExpectationsTable) {
         {QStringLiteral("button"), QAccessible::Button},
         {QStringLiteral("text"), QAccessible::EditableText},
         {QStringLiteral("group"), QAccessible::Grouping}};
-    QSet<QString> seen;
     for (const tsv::Row& r : table.rows) {
         const auto f = [&r](std::size_t i) { return QString::fromStdString(r[i]); };
         SCOPED_TRACE(table.where(r) + ": " + r[0]);
-        seen.insert(f(0));
         ASSERT_TRUE(roles.contains(f(1))) << "unknown role " << r[1];
         QAccessibleInterface* iface = node(f(0));
         if (!iface) continue;
@@ -125,7 +126,13 @@ TEST_F(AccessibilityTree, EveryControlMatchesTheExpectationsTable) {
         EXPECT_EQ(iface->text(QAccessible::Name), f(2));
         EXPECT_EQ(iface->text(QAccessible::Description), r[3] == "-" ? QString() : f(3));
     }
-    EXPECT_EQ(seen.size(), qsizetype(shell::controls().size())) << "one row per control";
+    // One row per control, in any order.
+    std::vector<std::string> rowsOf, controls;
+    for (const tsv::Row& r : table.rows) rowsOf.push_back(r[0]);
+    for (const shell::Control& c : shell::controls()) controls.emplace_back(c.name);
+    std::sort(rowsOf.begin(), rowsOf.end());
+    std::sort(controls.begin(), controls.end());
+    EXPECT_EQ(tsv::nameDifference(rowsOf, controls), "") << KALKULATOR_ACCESSIBLE_TSV;
 }
 
 // Two buttons of one name ("Oblicz ciężar" on both panels) would be told
