@@ -13,6 +13,7 @@ QtMessageHandler previous = nullptr;
 QByteArray program;
 bool displayRefused = false;  // the X platform said it could not connect
 bool waylandRefused = false;  // the Wayland platform could not reach its compositor
+bool waylandMissing = false;  // Qt has no Wayland platform plugin (qt6-wayland)
 QString lastWarning;
 
 QByteArray quoted(const QByteArray& s) { return '"' + s + '"'; }
@@ -30,6 +31,17 @@ QByteArray failureReason() {
             const QByteArray tried = "cannot open the Wayland display " + quoted(wayland);
             return display.isEmpty() ? tried + " and no X display is set (DISPLAY is empty)"
                                      : tried + " nor the X display " + quoted(display);
+        }
+        // A program run from its build folder on a machine without the
+        // package Qt's Wayland support comes in: X was the only choice.
+        if (waylandMissing && !wayland.isEmpty()) {
+            const QByteArray x = display.isEmpty()
+                                     ? QByteArray("no X display is set (DISPLAY is empty)")
+                                     : "the X display " + quoted(display) + " cannot be opened";
+            return "the Wayland display " + quoted(wayland) +
+                   " needs Qt's Wayland platform plugin (Debian package qt6-wayland), which is "
+                   "not installed, and " +
+                   x;
         }
     }
     if (displayRefused) {
@@ -54,6 +66,8 @@ void onMessage(QtMsgType type, const QMessageLogContext& context, const QString&
     }
     if (message.contains(QStringLiteral("could not connect to display"))) displayRefused = true;
     if (message.startsWith(QStringLiteral("Failed to create wl_display"))) waylandRefused = true;
+    if (message.startsWith(QStringLiteral("Could not find the Qt platform plugin \"wayland\"")))
+        waylandMissing = true;
     if (type == QtWarningMsg || type == QtCriticalMsg) lastWarning = message;
     previous(type, context, message);
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The program itself at three edges of its start-up:
 # - no display, one that cannot be reached (X, Wayland or both), a platform
-#   that cannot start: one clear line on standard error naming what was
-#   tried and exit status 1, never Qt's abort;
+#   that cannot start, Wayland without Qt's plugin for it: one clear line on
+#   standard error naming what was tried and exit status 1, never Qt's abort;
 # - a scale factor that makes the window too large for its designed place
 #   on a 1280 x 1024 screen: the window lies inside the screen, while at 1x
 #   it stands where it was designed (296, 306);
@@ -11,9 +11,10 @@
 #   _NET_WM_NAME; another name gives the box its title in both.
 # Waits are on conditions (a window shown, a second window of the program),
 # each bounded by a generous limit.
-# Usage: start_up_edges.sh PROGRAM PROJECT-ROOT
+# Usage: start_up_edges.sh PROGRAM PROJECT-ROOT XCB-PLATFORM-PLUGIN
 set -euo pipefail
 program=$1
+xcb_plugin=$3
 source "$2/tools/xvfb.sh"
 tmp=$(mktemp -d)
 pid=
@@ -28,17 +29,23 @@ trap 'stop_program; xvfb_stop; rm -rf "$tmp"' EXIT
 fails=0
 fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
 
+# Runs PROGRAM once for each case read, "WHAT|SETTINGS|EXPECTED LAST LINE".
+expect_failures() {
+  local what settings expected status last
+  while IFS='|' read -r what settings expected; do
+    status=0
+    # shellcheck disable=SC2086  # the settings are words on purpose
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM $settings timeout 120 "$1" \
+      </dev/null >"$tmp/out" 2>"$tmp/err" || status=$?
+    [ "$status" -eq 1 ] || fail "$what: exit status $status, expected 1: $(cat "$tmp/err")"
+    last=$(tail -n 1 "$tmp/err")
+    [[ "$last" == $expected ]] || fail "$what: last line '$last', expected '$expected'"
+    ! grep -qi 'reinstall' "$tmp/err" || fail "$what: Qt's advice to reinstall was shown"
+  done
+}
+
 echo "--- start-up failures"
-while IFS='|' read -r what settings expected; do
-  status=0
-  # shellcheck disable=SC2086  # the settings are words on purpose
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM $settings timeout 120 "$program" \
-    </dev/null >"$tmp/out" 2>"$tmp/err" || status=$?
-  [ "$status" -eq 1 ] || fail "$what: exit status $status, expected 1: $(cat "$tmp/err")"
-  last=$(tail -n 1 "$tmp/err")
-  [[ "$last" == $expected ]] || fail "$what: last line '$last', expected '$expected'"
-  ! grep -qi 'reinstall' "$tmp/err" || fail "$what: Qt's advice to reinstall was shown"
-done <<'CASES'
+expect_failures "$program" <<'CASES'
 an X display that does not exist|QT_QPA_PLATFORM=xcb DISPLAY=:987654|kalkulator: cannot start: cannot open the X display ":987654"
 an X display that cannot be reached|QT_QPA_PLATFORM=xcb DISPLAY=127.0.0.1:57|kalkulator: cannot start: cannot open the X display "127.0.0.1:57"
 no X display|QT_QPA_PLATFORM=xcb|kalkulator: cannot start: no X display to open (DISPLAY is empty)
@@ -46,6 +53,18 @@ no display at all|XDG_SESSION_TYPE=|kalkulator: cannot start: no display to open
 a Wayland display that does not exist, no X display|WAYLAND_DISPLAY=kalkulator-none-987654|kalkulator: cannot start: cannot open the Wayland display "kalkulator-none-987654" and no X display is set (DISPLAY is empty)
 neither a Wayland nor an X display that exists|WAYLAND_DISPLAY=kalkulator-none-987654 DISPLAY=:987654|kalkulator: cannot start: cannot open the Wayland display "kalkulator-none-987654" nor the X display ":987654"
 a platform plugin that does not exist|QT_QPA_PLATFORM=nosuchplugin|kalkulator: cannot start: cannot start the Qt platform "nosuchplugin" (*nosuchplugin*)
+CASES
+
+# A machine without qt6-wayland, where the program from the build folder
+# can only use X: a copy of it beside a qt.conf whose plugin folder holds
+# the X platform plugin alone.
+mkdir -p "$tmp/no-wayland/plugins/platforms"
+cp "$program" "$tmp/no-wayland/kalkulator"
+ln -s "$xcb_plugin" "$tmp/no-wayland/plugins/platforms/"
+printf '[Paths]\nPlugins = plugins\n' >"$tmp/no-wayland/qt.conf"
+expect_failures "$tmp/no-wayland/kalkulator" <<'CASES'
+a Wayland display without the Wayland plugin, no X display|WAYLAND_DISPLAY=wayland-0|kalkulator: cannot start: the Wayland display "wayland-0" needs Qt's Wayland platform plugin (Debian package qt6-wayland), which is not installed, and no X display is set (DISPLAY is empty)
+a Wayland display without the Wayland plugin, an X display that does not exist|WAYLAND_DISPLAY=wayland-0 DISPLAY=:987654|kalkulator: cannot start: the Wayland display "wayland-0" needs Qt's Wayland platform plugin (Debian package qt6-wayland), which is not installed, and the X display ":987654" cannot be opened
 CASES
 
 xvfb_start 1280x1024x24 -dpi 96
