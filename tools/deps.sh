@@ -49,6 +49,22 @@ apt_get() {
     apt-get -o DPkg::Lock::Timeout="$KALKULATOR_DPKG_LOCK_TIMEOUT" "$@"
 }
 
+# Whether package P is installed for this machine. A name without an
+# architecture means the machine's own (or one for every architecture):
+# the Pi stages' arm64 and armhf copies of a package do not count.
+# (Read whole before matching: a grep that stops early would end dpkg-query
+# by SIGPIPE, a failure under pipefail.)
+deps_installed() {
+  local found
+  if [[ "$1" == *:* ]]; then
+    found=$(dpkg-query -W -f='${Status}\n' "$1" 2>/dev/null) || true
+    grep -qx 'install ok installed' <<<"$found"
+  else
+    found=$(dpkg-query -W -f='${Status} ${Architecture}\n' "$1" 2>/dev/null) || true
+    grep -qxE "install ok installed ($(dpkg --print-architecture)|all)" <<<"$found"
+  fi
+}
+
 need=()
 need_lists=false
 for p in "$@"; do
@@ -56,8 +72,7 @@ for p in "$@"; do
     need+=("$p")
     continue
   fi
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||
-    { need+=("$p"); need_lists=true; }
+  deps_installed "$p" || { need+=("$p"); need_lists=true; }
 done
 if [ ${#need[@]} -gt 0 ]; then
   echo "Installing: ${need[*]}"
