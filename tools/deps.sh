@@ -54,15 +54,12 @@ apt_get() {
 # the Pi stages' arm64 and armhf copies of a package do not count.
 # (Read whole before matching: a grep that stops early would end dpkg-query
 # by SIGPIPE, a failure under pipefail.)
+deps_arch=$(dpkg --print-architecture)
 deps_installed() {
-  local found
-  if [[ "$1" == *:* ]]; then
-    found=$(dpkg-query -W -f='${Status}\n' "$1" 2>/dev/null) || true
-    grep -qx 'install ok installed' <<<"$found"
-  else
-    found=$(dpkg-query -W -f='${Status} ${Architecture}\n' "$1" 2>/dev/null) || true
-    grep -qxE "install ok installed ($(dpkg --print-architecture)|all)" <<<"$found"
-  fi
+  local arch=$deps_arch found
+  [[ "$1" != *:* ]] || arch=${1##*:}
+  found=$(dpkg-query -W -f='${Status} ${Architecture}\n' "$1" 2>/dev/null) || true
+  grep -qxE "install ok installed ($arch|all)" <<<"$found"
 }
 
 need=()

@@ -11,16 +11,15 @@ cat >"$tmp/dpkg" <<'SH'
 #!/bin/sh
 [ "$1" = --print-architecture ] && echo amd64
 SH
-# Lines of "PACKAGE|STATUS ARCHITECTURE"; a name with ":ARCH" is asked with
-# the status alone, as dpkg-query prints it for that format.
+# Lines of "PACKAGE|STATUS ARCHITECTURE", printed for the name asked (with
+# ":ARCH", only that architecture's) as deps.sh's format asks for them.
 cat >"$tmp/dpkg-query" <<'SH'
 #!/bin/bash
 name=${!#}
-format=$2
 found=1
 while IFS='|' read -r package line; do
   if [ "${name%%:*}" = "$package" ] && { [ "$name" = "$package" ] || [ "${name#*:}" = "${line##* }" ]; }; then
-    case $format in *Architecture*) echo "$line" ;; *) echo "${line% *}" ;; esac
+    echo "$line"
     found=0
   fi
 done <<'TABLE'
