@@ -1,9 +1,10 @@
 // Keeps the page usable without a network, never at the cost of showing an
 // old build: every file is asked of the network first (an unchanged one costs
-// the server's 304), and the cache answers only when the network cannot. The
-// page, the manifest and the icons are kept from the first visit on, the
-// JavaScript core once the page needed it; nothing else. The build fills in
-// the names and names the cache after the contents of every file.
+// the server's 304), and the cache answers only when the network or the
+// server fails. The page, the manifest and the icons are kept from the first
+// visit on, the JavaScript core once the page needed it; nothing else. The
+// build fills in the names and names the cache after the contents of every
+// file.
 const CACHE = 'kalkulator-@VERSION@';
 const PAGE = "@PAGE@";
 const FILES = "@FILES@";
@@ -53,18 +54,24 @@ async function answer(event) {
   const { request } = event;
   const key = keyOf(request.url);
   const keep = key === pageUrl() || kept().has(key);
+  const cached = async () => keep && caches.match(key, { cacheName: CACHE });
+  let response;
   try {
-    const response = (await event.preloadResponse) || await fetch(request);
-    if (keep && response.ok) {
-      const copy = response.clone();
-      event.waitUntil(caches.open(CACHE).then((cache) => cache.put(key, copy)));
-    }
-    return response;
+    response = (await event.preloadResponse) || await fetch(request);
   } catch (error) {
-    const hit = keep && await caches.match(key, { cacheName: CACHE });
+    const hit = await cached();
     if (hit) return hit;
     throw error;
   }
+  if (keep && response.ok) {
+    const copy = response.clone();
+    event.waitUntil(caches.open(CACHE).then((cache) => cache.put(key, copy)));
+  }
+  // A server that fails (5xx) is no better than no network: the kept copy
+  // answers rather than an error page. A file the server says it no longer
+  // has (4xx) stays gone.
+  if (response.status >= 500) return (await cached()) || response;
+  return response;
 }
 
 self.addEventListener('fetch', (event) => {

@@ -9,7 +9,9 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { readFileSync, statSync } from 'node:fs';
+import { createServer } from 'node:http';
 import { launchWithProfile, paths, resultAfter, useBrowser } from './harness.mjs';
+import { serve } from '../../web/serve.mjs';
 
 const served = [];
 const session = useBrowser({ log: (entry) => served.push(entry) });
@@ -93,6 +95,44 @@ for (const [first, offline] of kAddresses) {
     const other = await page.evaluate(() => fetch('core.js').then((r) => r.status, () => 'failed'));
     assert.equal(other, 'failed');
     await context.close();
+  });
+}
+
+// A returning visitor's server fails: at the same address, every request now
+// gets this status. A failing server (5xx) is met like no network, with the
+// kept page; a page the server says it no longer has (404) stays gone.
+const kServerAnswers = [[500, true], [502, true], [503, true], [404, false]];
+for (const [status, keptPage] of kServerAnswers) {
+  test(`a server that answers ${status} after a first visit: ${keptPage ? 'the kept page computes' : 'its answer is shown'}`, async () => {
+    const { server, url } = await serve(paths.site);
+    const { port } = server.address();
+    const failing = createServer((request, response) => {
+      response.writeHead(status, { 'Content-Type': 'text/html; charset=utf-8' });
+      response.end(`<title>${status}</title>`);
+    });
+    const context = await session.browser.newContext({ locale: 'pl-PL' });
+    try {
+      const page = await context.newPage();
+      await page.goto(url);
+      await controlled(page);
+      server.closeAllConnections();
+      await new Promise((done) => server.close(done));
+      await new Promise((done) => failing.listen(port, '127.0.0.1', done));
+      await page.reload();
+      if (!keptPage) {
+        assert.equal(await page.title(), String(status));
+        return;
+      }
+      await page.waitForSelector('#Form1:not([aria-busy])', { state: 'attached' });
+      await page.fill('#Skladnik1', '7');
+      await page.fill('#Skladnik2', '0,5');
+      assert.equal(await resultAfter(page, () => page.click('#Button2')), '3,5');
+    } finally {
+      await context.close();
+      failing.closeAllConnections();
+      failing.close();
+      if (server.listening) server.close();
+    }
   });
 }
 
