@@ -118,7 +118,10 @@ const fontFaces = faces.map((f, i) =>
   `document.fonts.add(new FontFace(${JSON.stringify(f.family)}, bytesOf('font-${i}'), { weight: '${f.weight}' }));`,
 ).join('\n');
 
-// Shown above the window where neither form of the core starts.
+// Shown above the window where neither form of the core starts, and where
+// no script runs at all (JavaScript turned off, or a server's
+// Content-Security-Policy that forbids inline scripts): the markup shows it,
+// and the script right after it hides it at once.
 const kCoreFailure = 'Kalkulator nie może liczyć: ta przeglądarka nie uruchomiła jego modułu obliczeń ' +
   '(ani WebAssembly, ani JavaScript). Odśwież stronę; jeśli to nie pomoże, otwórz ją w innej przeglądarce.';
 
@@ -271,7 +274,8 @@ if (typeof WebAssembly == 'object') {
 ${css}</style>
 </head>
 <body>
-<div id="core-failure" class="core-failure" role="alert" hidden data-text="${escapeHtml(kCoreFailure)}">${escapeHtml(kCoreFailure)}</div>
+<div id="core-failure" class="core-failure" role="alert" data-text="${escapeHtml(kCoreFailure)}">${escapeHtml(kCoreFailure)}</div>
+<script>document.getElementById('core-failure').hidden = true;</script>
 <main id="Form1" aria-label="${escapeHtml(form.caption)}" aria-busy="true">
 ${markup}
 </main>

@@ -1,7 +1,7 @@
 // Where WebAssembly is missing (Chromium with --jitless has none) or the
 // page's module is damaged, the page computes with the core compiled to plain
-// JavaScript; where that fails too, it says so in Polish instead of leaving
-// a window whose buttons do nothing.
+// JavaScript; where that fails too, or no script runs at all, it says so in
+// Polish instead of leaving a window whose buttons do nothing.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readdirSync } from 'node:fs';
@@ -21,29 +21,38 @@ after(async () => {
   await new Promise((done) => server?.close(done) ?? done());
 });
 
+// The page as the server sent it, with `change` made to its text and headers.
+function routePage(context, change) {
+  return context.route('**/Kalkulator.html', async (route) => {
+    const response = await route.fetch();
+    const headers = Object.fromEntries(Object.entries(response.headers())
+      .filter(([k]) => k !== 'content-encoding' && k !== 'content-length'));
+    await route.fulfill({ response, ...change({ body: await response.text(), headers }) });
+  });
+}
+
 // A fresh context on the page; `damage` lists what to break: 'module' flips
 // bytes inside the page's inline WebAssembly (still valid base64), 'script'
-// answers calc-core-js.js with 404.
-async function open(browser, { locale = 'pl-PL', damage = [] } = {}) {
-  const context = await browser.newContext({ locale });
+// answers calc-core-js.js with 404. `policy` is a Content-Security-Policy
+// the server sends with the page. The page is awaited until it stops being
+// busy, unless `ready` is false.
+async function open(browser, { locale = 'pl-PL', damage = [], policy, options = {}, ready = true } = {}) {
+  const context = await browser.newContext({ locale, ...options });
   if (damage.includes('module')) {
-    await context.route('**/Kalkulator.html', async (route) => {
-      const response = await route.fetch();
-      const html = await response.text();
-      const damaged = html.replace(/(<script type="application\/wasm" id="core-wasm">AGFzbQ[^<]{40})([^<]{200})/,
-        (_, head, body) => `${head}${body.split('').reverse().join('')}`);
-      assert.notEqual(damaged, html, 'the page has no inline module to damage');
-      const headers = Object.fromEntries(Object.entries(response.headers())
-        .filter(([k]) => k !== 'content-encoding' && k !== 'content-length'));
-      await route.fulfill({ response, body: damaged, headers });
+    await routePage(context, ({ body, headers }) => {
+      const damaged = body.replace(/(<script type="application\/wasm" id="core-wasm">AGFzbQ[^<]{40})([^<]{200})/,
+        (_, head, bytes) => `${head}${bytes.split('').reverse().join('')}`);
+      assert.notEqual(damaged, body, 'the page has no inline module to damage');
+      return { body: damaged, headers };
     });
   }
+  if (policy) await routePage(context, ({ body, headers }) => ({ body, headers: { ...headers, 'content-security-policy': policy } }));
   if (damage.includes('script')) await context.route('**/calc-core-js.js', (route) => route.fulfill({ status: 404 }));
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(e));
   await page.goto(`${origin}Kalkulator.html`);
-  await page.waitForSelector('#Form1:not([aria-busy])', { state: 'attached', timeout: 30000 });
+  if (ready) await page.waitForSelector('#Form1:not([aria-busy])', { state: 'attached', timeout: 30000 });
   return { context, page, errors };
 }
 
@@ -93,10 +102,13 @@ const kCases = [
   { name: 'a whole page', browser: () => normal, damage: [], core: 'wasm' },
   { name: 'a damaged inline module', browser: () => normal, damage: ['module'], core: 'js' },
   { name: 'no WebAssembly', browser: () => jitless, damage: [], core: 'js' },
+  // A server's policy that allows the page's scripts but not WebAssembly
+  // (no 'wasm-unsafe-eval'), with the JavaScript core from the same server.
+  { name: 'a policy without WebAssembly', browser: () => normal, policy: "script-src 'self' 'unsafe-inline'", core: 'js' },
 ];
-for (const { name, browser, damage, core } of kCases) {
+for (const { name, browser, damage, policy, core } of kCases) {
   test(`${name}: the ${core} core computes`, async () => {
-    const { context, page, errors } = await open(browser(), { damage });
+    const { context, page, errors } = await open(browser(), { damage, policy });
     assert.equal(await page.getAttribute('#Form1', 'data-core'), core);
     assert.equal(await page.isVisible('#core-failure'), false);
     assert.equal(await clickRow(page, ['Button1', '0,1', '0,2', '']), 'text\t0,3');
@@ -132,6 +144,26 @@ for (const { name, browser, damage } of kDead) {
     assert.deepEqual(await page.evaluate(() => window.notices), [notice]);
     assert.equal(await page.inputValue('#Wynik'), '');
     assert.equal(await page.inputValue('#Skladnik1'), '2');
+    await context.close();
+  });
+}
+
+// No script runs at all: the notice stands in the markup, above a window
+// that does nothing.
+const kNoScript = [
+  { name: 'JavaScript turned off', options: { javaScriptEnabled: false } },
+  { name: "a server's policy of scripts from files only", policy: "script-src 'self'" },
+  { name: "a server's policy of everything from files only", policy: "default-src 'self'" },
+];
+for (const { name, options, policy } of kNoScript) {
+  test(`${name}: the notice is shown`, async () => {
+    const { context, page } = await open(normal, { options, policy, ready: false });
+    await page.waitForSelector('#core-failure', { state: 'visible' });
+    assert.match(await page.textContent('#core-failure'), /^Kalkulator nie może liczyć/);
+    const box = await page.locator('#core-failure').boundingBox();
+    assert.ok(box && box.width > 100 && box.height > 10 && box.y >= 0, JSON.stringify(box));
+    // Indeed no script of the page ran.
+    assert.equal(await page.getAttribute('#Form1', 'aria-busy'), 'true');
     await context.close();
   });
 }
