@@ -1,10 +1,12 @@
 // Keeps the page usable without a network, never at the cost of showing an
-// old build: every file is asked of the network first (an unchanged one costs
-// the server's 304), and the cache answers only when the network or the
-// server fails. The page, the manifest and the icons are kept from the first
-// visit on, the JavaScript core once the page needed it; nothing else. The
-// build fills in the names and names the cache after the contents of every
-// file.
+// old build: every file is asked of the server first (an unchanged one costs
+// its 304), and the cache answers only when the network or the server fails.
+// Asked, not taken from the browser's HTTP cache: a server that sends no
+// Cache-Control (most static servers' default) lets the browser keep a page
+// for days on a guess from its Last-Modified. The page, the manifest and the
+// icons are kept from the first visit on, the JavaScript core once the page
+// needed it; nothing else. The build fills in the names and names the cache
+// after the contents of every file.
 const CACHE = 'kalkulator-@VERSION@';
 const PAGE = "@PAGE@";
 const FILES = "@FILES@";
@@ -44,8 +46,9 @@ self.addEventListener('activate', (event) => {
   event.waitUntil((async () => {
     const names = await caches.keys();
     await Promise.all(names.filter((n) => n.startsWith('kalkulator-') && n !== CACHE).map((n) => caches.delete(n)));
-    // The page's request starts while the worker wakes up.
-    if (self.registration.navigationPreload) await self.registration.navigationPreload.enable();
+    // A navigation preload would come from the HTTP cache on the same guess;
+    // an earlier build turned it on.
+    await self.registration.navigationPreload?.disable();
     await self.clients.claim();
   })());
 });
@@ -57,7 +60,7 @@ async function answer(event) {
   const cached = async () => keep && caches.match(key, { cacheName: CACHE });
   let response;
   try {
-    response = (await event.preloadResponse) || await fetch(request);
+    response = await fetch(request, { cache: 'no-cache' });
   } catch (error) {
     const hit = await cached();
     if (hit) return hit;

@@ -3,7 +3,8 @@
 // copy kept for offline use follows it.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { spawn } from 'node:child_process';
+import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, utimesSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { launchBrowser, paths } from './harness.mjs';
@@ -13,12 +14,37 @@ let browser;
 before(async () => { browser = await launchBrowser(); });
 after(() => browser?.close());
 
-// A copy of the built site, served, that a test may rebuild.
-async function siteCopy() {
+// A copy of the built site, put on the server a month ago, that a test may
+// rebuild. Served by web/serve.mjs, which asks the browser to revalidate
+// every file, or by Python's http.server, which sends a Last-Modified and
+// no Cache-Control, as most static servers do: on that alone the browser's
+// HTTP cache would keep the old page for days.
+async function siteCopy(server) {
   const dir = mkdtempSync(join(tmpdir(), 'kalkulator-site-'));
   cpSync(paths.site, dir, { recursive: true });
-  const { server, url } = await serve(dir);
-  return { dir, url, close: () => { server.close(); rmSync(dir, { recursive: true, force: true }); } };
+  const monthAgo = new Date(Date.now() - 30 * 86400e3);
+  const age = (path) => {
+    if (statSync(path).isDirectory()) for (const name of readdirSync(path)) age(join(path, name));
+    utimesSync(path, monthAgo, monthAgo);
+  };
+  age(dir);
+  const remove = () => rmSync(dir, { recursive: true, force: true });
+  if (server === 'serve.mjs') {
+    const { server: http, url } = await serve(dir);
+    return { dir, url, close: () => { http.close(); remove(); } };
+  }
+  const python = spawn('/usr/bin/python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', dir],
+    { stdio: ['ignore', 'pipe', 'ignore'] });
+  const port = await new Promise((resolve, reject) => {
+    let out = '';
+    python.stdout.on('data', (chunk) => {
+      out += chunk;
+      const m = /port (\d+)/.exec(out);
+      if (m) resolve(Number(m[1]));
+    });
+    python.on('exit', (code) => reject(new Error(`python3 -m http.server ended (${code}): ${out}`)));
+  });
+  return { dir, url: `http://127.0.0.1:${port}/`, close: () => { python.kill(); remove(); } };
 }
 
 // What a new build changes: the page (here its title, which the visitor
@@ -50,9 +76,10 @@ async function visit(context, url) {
   return title;
 }
 
+for (const server of ['serve.mjs', 'http.server'])
 for (const worker of [true, false]) {
-  test(`build, visit, ${worker ? 'rebuild' : 'edit the page by hand, the worker unchanged'}, visit once: the new page`, async () => {
-    const site = await siteCopy();
+  test(`on ${server}: build, visit, ${worker ? 'rebuild' : 'edit the page by hand, the worker unchanged'}, visit once: the new page`, async () => {
+    const site = await siteCopy(server);
     const context = await browser.newContext({ locale: 'pl-PL' });
     try {
       const url = `${site.url}Kalkulator.html`;
