@@ -27,7 +27,9 @@ function keyOf(url) {
 
 // The first visit loaded the page before this worker existed: it is
 // revalidated from the browser's cache under the address it was opened at,
-// not downloaded again.
+// not downloaded again. So is a file kept on demand that the browser's cache
+// holds: a browser without WebAssembly loaded the JavaScript core before
+// this worker could see it, and needs it offline from the first visit on.
 async function fillCache() {
   const cache = await caches.open(CACHE);
   const windows = await self.clients.matchAll({ type: 'window', includeUncontrolled: true });
@@ -36,6 +38,18 @@ async function fillCache() {
   if (!page.ok) throw new Error(`${opened} answered ${page.status}`);
   await cache.put(pageUrl(), page);
   await Promise.all(FILES.map((f) => cache.add(new Request(new URL(f, scope()), { cache: 'no-cache' }))));
+  await Promise.all(ON_DEMAND.map((f) => keepIfUsed(cache, new URL(f, scope()).href)));
+}
+
+// Nothing is downloaded for a file the browser has never loaded; one that
+// fails to come is left for the page to ask for again.
+async function keepIfUsed(cache, url) {
+  try {
+    await fetch(new Request(url, { cache: 'only-if-cached', mode: 'same-origin' }));
+    await cache.add(new Request(url, { cache: 'no-cache' }));
+  } catch {
+    // not loaded yet, or not now
+  }
 }
 
 self.addEventListener('install', (event) => {

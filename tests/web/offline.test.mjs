@@ -10,7 +10,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { readFileSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
-import { launchWithProfile, paths, resultAfter, useBrowser } from './harness.mjs';
+import { launchBrowser, launchWithProfile, paths, resultAfter, useBrowser } from './harness.mjs';
 import { serve } from '../../web/serve.mjs';
 
 const served = [];
@@ -70,6 +70,31 @@ test('after the first visit the page works without a network', async () => {
   });
   assert.deepEqual(faces, ['Courier bold loaded', 'MS Sans Serif normal loaded', 'MS Serif normal loaded']);
   await context.close();
+});
+
+test('without WebAssembly the JavaScript core is kept from the first visit on, sent once', async () => {
+  const jitless = await launchBrowser({ args: ['--js-flags=--jitless'] });
+  try {
+    const context = await jitless.newContext({ locale: 'pl-PL' });
+    const page = await context.newPage();
+    served.length = 0;
+    await page.goto(session.url);
+    await page.waitForSelector('#Form1:not([aria-busy])', { state: 'attached' });
+    assert.equal(await page.getAttribute('#Form1', 'data-core'), 'js');
+    await controlled(page);
+    const sent = served.filter((e) => e.url === '/calc-core-js.js' && e.bytes > 0);
+    assert.equal(sent.length, 1, JSON.stringify(served));
+
+    await context.setOffline(true);
+    await page.reload();
+    await page.waitForSelector('#Form1:not([aria-busy])', { state: 'attached' });
+    assert.equal(await page.getAttribute('#Form1', 'data-core'), 'js');
+    await page.fill('#Skladnik1', '0,1');
+    await page.fill('#Skladnik2', '0,2');
+    assert.equal(await resultAfter(page, () => page.click('#Button1')), '0,3');
+  } finally {
+    await jitless.close();
+  }
 });
 
 // The address of the first visit, the address opened offline.
