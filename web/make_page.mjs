@@ -231,13 +231,15 @@ rmSync(join(outDir, 'kalkulator.js'));
 const wasmBlock = dataBlock('core-wasm', 'application/wasm', readFileSync(join(outDir, 'calc-core.wasm')));
 rmSync(join(outDir, 'calc-core.wasm'));
 
+// The worker tells the page from another answer at the same address by it.
+const pageMark = `<meta name="application-name" content="${escapeHtml(title)}">`;
 const html = `<!doctype html>
 <html lang="pl">
 <head>
 <meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1">
 <title>${escapeHtml(form.caption)}</title>
-<meta name="application-name" content="${escapeHtml(title)}">
+${pageMark}
 <link rel="manifest" href="manifest.webmanifest">
 <link rel="icon" href="icons/kalkulator-32.png" sizes="32x32" type="image/png">
 <link rel="icon" href="icons/kalkulator.svg" type="image/svg+xml">
@@ -335,6 +337,7 @@ const worker = readFileSync(new URL('sw.js', import.meta.url), 'utf8')
   .replace('"@PAGE@"', JSON.stringify(fileName))
   .replace('"@FILES@"', JSON.stringify(used))
   .replace('"@ON_DEMAND@"', JSON.stringify(onDemand))
+  .replace('"@MARK@"', JSON.stringify(pageMark))
   .replace('@VERSION@', hash.digest('hex').slice(0, 16));
 writeFileSync(join(outDir, 'sw.js'), worker);
 

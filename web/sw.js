@@ -11,6 +11,8 @@ const CACHE = 'kalkulator-@VERSION@';
 const PAGE = "@PAGE@";
 const FILES = "@FILES@";
 const ON_DEMAND = "@ON_DEMAND@";
+// A line only the page holds.
+const MARK = "@MARK@";
 
 const scope = () => self.registration.scope;
 const pageUrl = () => new URL(PAGE, scope()).href;
@@ -25,6 +27,14 @@ function keyOf(url) {
   return u.href === scope() || u.href === pageUrl() ? pageUrl() : u.href;
 }
 
+// Whether an answer for the page's key is the page: at the page's own
+// address it is; at the scope's root only where the server shows the page
+// there, not a directory listing or an index page of its own.
+async function isPage(url, response) {
+  if (new URL(url).pathname === new URL(pageUrl()).pathname) return true;
+  return (await response.clone().text()).includes(MARK);
+}
+
 // The first visit loaded the page before this worker existed: it is
 // revalidated from the browser's cache under the address it was opened at,
 // not downloaded again. So is a file kept on demand that the browser's cache
@@ -34,8 +44,9 @@ async function fillCache() {
   const cache = await caches.open(CACHE);
   const windows = await self.clients.matchAll({ type: 'window', includeUncontrolled: true });
   const opened = windows.map((w) => w.url.split('#')[0]).find((u) => keyOf(u) === pageUrl()) ?? pageUrl();
-  const page = await fetch(new Request(opened, { cache: 'no-cache' }));
-  if (!page.ok) throw new Error(`${opened} answered ${page.status}`);
+  let page = await fetch(new Request(opened, { cache: 'no-cache' }));
+  if (page.ok && !(await isPage(opened, page))) page = await fetch(new Request(pageUrl(), { cache: 'no-cache' }));
+  if (!page.ok) throw new Error(`${page.url} answered ${page.status}`);
   await cache.put(pageUrl(), page);
   await Promise.all(FILES.map((f) => cache.add(new Request(new URL(f, scope()), { cache: 'no-cache' }))));
   await Promise.all(ON_DEMAND.map((f) => keepIfUsed(cache, new URL(f, scope()).href)));
@@ -67,6 +78,12 @@ self.addEventListener('activate', (event) => {
   })());
 });
 
+// The answer kept for offline use; under the page's key only the page.
+async function keepCopy(key, url, response) {
+  if (key === pageUrl() && !(await isPage(url, response))) return;
+  await (await caches.open(CACHE)).put(key, response);
+}
+
 async function answer(event) {
   const { request } = event;
   const key = keyOf(request.url);
@@ -80,10 +97,7 @@ async function answer(event) {
     if (hit) return hit;
     throw error;
   }
-  if (keep && response.ok) {
-    const copy = response.clone();
-    event.waitUntil(caches.open(CACHE).then((cache) => cache.put(key, copy)));
-  }
+  if (keep && response.ok) event.waitUntil(keepCopy(key, request.url, response.clone()));
   // A server that fails (5xx) is no better than no network: the kept copy
   // answers rather than an error page. A file the server says it no longer
   // has (4xx) stays gone.

@@ -3,7 +3,7 @@
 // control table the page was laid out from. Paths come from the environment
 // (set by tools/stages/80-web.sh) or default to tools/build-web.sh's output.
 import { after, before } from 'node:test';
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { dirname, resolve } from 'node:path';
@@ -77,6 +77,24 @@ export function useBrowser({ args, log } = {}) {
     return { context, page };
   };
   return session;
+}
+
+// `dir` served by Python's http.server on 127.0.0.1, as a school's plain
+// static server would: a Last-Modified and no Cache-Control, a folder's
+// address answered with its listing. close() ends it.
+export async function servePython(dir) {
+  const python = spawn('/usr/bin/python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', dir],
+    { stdio: ['ignore', 'pipe', 'ignore'] });
+  const port = await new Promise((resolve, reject) => {
+    let out = '';
+    python.stdout.on('data', (chunk) => {
+      out += chunk;
+      const m = /port (\d+)/.exec(out);
+      if (m) resolve(Number(m[1]));
+    });
+    python.on('exit', (code) => reject(new Error(`python3 -m http.server ended (${code}): ${out}`)));
+  });
+  return { url: `http://127.0.0.1:${port}/`, close: () => python.kill() };
 }
 
 // The result text after a click that changes it; every test starts from an

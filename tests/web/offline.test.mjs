@@ -5,12 +5,12 @@
 // once, compressed, and the worker keeps only what the page uses.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { cpSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { readFileSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
-import { launchBrowser, launchWithProfile, paths, resultAfter, useBrowser } from './harness.mjs';
+import { launchBrowser, launchWithProfile, paths, resultAfter, servePython, useBrowser } from './harness.mjs';
 import { serve } from '../../web/serve.mjs';
 
 const served = [];
@@ -122,6 +122,35 @@ for (const [first, offline] of kAddresses) {
     await context.close();
   });
 }
+
+// A plain static server answers the folder's address with a listing of its
+// files: visited there, that listing must not become the page kept offline.
+test('a server that lists the folder at its address: offline, the page still computes at both', async () => {
+  const root = mkdtempSync(join(tmpdir(), 'kalkulator-server-'));
+  cpSync(paths.site, join(root, 'kalkulator'), { recursive: true });
+  const python = await servePython(root);
+  const context = await session.browser.newContext({ locale: 'pl-PL' });
+  try {
+    const folder = `${python.url}kalkulator/`;
+    const page = await context.newPage();
+    await page.goto(`${folder}Kalkulator.html`);
+    await controlled(page);
+    await page.goto(folder);
+    assert.match(await page.title(), /^Directory listing/);
+    await context.setOffline(true);
+    for (const address of ['Kalkulator.html', '']) {
+      await page.goto(folder + address);
+      await page.waitForSelector('#Form1:not([aria-busy])', { state: 'attached' });
+      await page.fill('#Skladnik1', '9');
+      await page.fill('#Skladnik2', '4');
+      assert.equal(await resultAfter(page, () => page.click('#Button3')), '5', address);
+    }
+  } finally {
+    await context.close();
+    python.close();
+    rmSync(root, { recursive: true, force: true });
+  }
+});
 
 // A returning visitor's server fails: at the same address, every request now
 // gets this status. A failing server (5xx) is met like no network, with the

@@ -3,11 +3,10 @@
 // copy kept for offline use follows it.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
 import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, utimesSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { launchBrowser, paths } from './harness.mjs';
+import { launchBrowser, paths, servePython } from './harness.mjs';
 import { serve } from '../../web/serve.mjs';
 
 let browser;
@@ -33,18 +32,8 @@ async function siteCopy(server) {
     const { server: http, url } = await serve(dir);
     return { dir, url, close: () => { http.close(); remove(); } };
   }
-  const python = spawn('/usr/bin/python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', dir],
-    { stdio: ['ignore', 'pipe', 'ignore'] });
-  const port = await new Promise((resolve, reject) => {
-    let out = '';
-    python.stdout.on('data', (chunk) => {
-      out += chunk;
-      const m = /port (\d+)/.exec(out);
-      if (m) resolve(Number(m[1]));
-    });
-    python.on('exit', (code) => reject(new Error(`python3 -m http.server ended (${code}): ${out}`)));
-  });
-  return { dir, url: `http://127.0.0.1:${port}/`, close: () => { python.kill(); remove(); } };
+  const python = await servePython(dir);
+  return { dir, url: python.url, close: () => { python.close(); remove(); } };
 }
 
 // What a new build changes: the page (here its title, which the visitor
