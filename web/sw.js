@@ -1,12 +1,12 @@
-// Keeps the page usable without a network, never at the cost of showing an
-// old build: every file is asked of the server first (an unchanged one costs
-// its 304), and the cache answers only when the network or the server fails.
-// Asked, not taken from the browser's HTTP cache: a server that sends no
-// Cache-Control (most static servers' default) lets the browser keep a page
-// for days on a guess from its Last-Modified. The page, the manifest and the
-// icons are kept from the first visit on, the JavaScript core once the page
-// needed it; nothing else. The build fills in the names and names the cache
-// after the contents of every file.
+// Keeps the page usable without a network, never at the cost of showing an old
+// build: every file is asked of the server first (an unchanged one costs its
+// 304), and the cache answers only when the network or the server fails or
+// keeps the visitor waiting. Asked, not taken from the browser's HTTP cache: a
+// server that sends no Cache-Control (most static servers' default) lets the
+// browser keep a page for days on a guess from its Last-Modified. The page, the
+// manifest and the icons are kept from the first visit on, the JavaScript core
+// once the page needed it; nothing else. The build fills in the names and names
+// the cache after the contents of every file.
 const CACHE = 'kalkulator-@VERSION@';
 const PAGE = "@PAGE@";
 const FILES = "@FILES@";
@@ -84,20 +84,29 @@ async function keepCopy(key, url, response) {
   await (await caches.open(CACHE)).put(key, response);
 }
 
+// How long a server may take to begin its answer before the kept copy
+// answers instead: a server that hangs (thirty pupils opening the page at
+// once) must not leave a returning visitor with a blank window. Its answer,
+// when it comes, is still kept for the next load.
+const kPatienceMs = 4000;
+const patience = () => new Promise((done) => setTimeout(done, kPatienceMs));
+
 async function answer(event) {
   const { request } = event;
   const key = keyOf(request.url);
   const keep = key === pageUrl() || kept().has(key);
   const cached = async () => keep && caches.match(key, { cacheName: CACHE });
+  const asked = fetch(request, { cache: 'no-cache' });
+  event.waitUntil(asked.then((r) => keep && r.ok && keepCopy(key, request.url, r.clone())).catch(() => {}));
   let response;
   try {
-    response = await fetch(request, { cache: 'no-cache' });
+    response = await (keep ? Promise.race([asked, patience()]) : asked);
+    if (!response) response = (await cached()) || await asked;
   } catch (error) {
     const hit = await cached();
     if (hit) return hit;
     throw error;
   }
-  if (keep && response.ok) event.waitUntil(keepCopy(key, request.url, response.clone()));
   // A server that fails (5xx) is no better than no network: the kept copy
   // answers rather than an error page. A file the server says it no longer
   // has (4xx) stays gone.

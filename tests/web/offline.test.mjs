@@ -152,18 +152,26 @@ test('a server that lists the folder at its address: offline, the page still com
   }
 });
 
-// A returning visitor's server fails: at the same address, every request now
-// gets this status. A failing server (5xx) is met like no network, with the
-// kept page; a page the server says it no longer has (404) stays gone.
-const kServerAnswers = [[500, true], [502, true], [503, true], [404, false]];
-for (const [status, keptPage] of kServerAnswers) {
-  test(`a server that answers ${status} after a first visit: ${keptPage ? 'the kept page computes' : 'its answer is shown'}`, async () => {
+// A returning visitor's server fails: at the same address, every request is
+// now met this way. A failing server (5xx) or one that never answers is met
+// like no network, with the kept page; a page the server says it no longer
+// has (404) stays gone.
+const answering = (status) => (request, response) => {
+  response.writeHead(status, { 'Content-Type': 'text/html; charset=utf-8' });
+  response.end(`<title>${status}</title>`);
+};
+const kServerFailures = [
+  ['answers 500', answering(500), true],
+  ['answers 502', answering(502), true],
+  ['answers 503', answering(503), true],
+  ['never answers', () => {}, true],
+  ['answers 404', answering(404), false],
+];
+for (const [what, failure, keptPage] of kServerFailures) {
+  test(`a server that ${what} after a first visit: ${keptPage ? 'the kept page computes' : 'its answer is shown'}`, async () => {
     const { server, url } = await serve(paths.site);
     const { port } = server.address();
-    const failing = createServer((request, response) => {
-      response.writeHead(status, { 'Content-Type': 'text/html; charset=utf-8' });
-      response.end(`<title>${status}</title>`);
-    });
+    const failing = createServer(failure);
     const context = await session.browser.newContext({ locale: 'pl-PL' });
     try {
       const page = await context.newPage();
@@ -174,7 +182,7 @@ for (const [status, keptPage] of kServerAnswers) {
       await new Promise((done) => failing.listen(port, '127.0.0.1', done));
       await page.reload();
       if (!keptPage) {
-        assert.equal(await page.title(), String(status));
+        assert.equal(await page.title(), '404');
         return;
       }
       await page.waitForSelector('#Form1:not([aria-busy])', { state: 'attached' });

@@ -2,6 +2,7 @@
 // rebuild changed the worker too or only the page was edited by hand; the
 // copy kept for offline use follows it.
 import { after, before, test } from 'node:test';
+import { createServer } from 'node:http';
 import assert from 'node:assert/strict';
 import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, utimesSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -30,7 +31,9 @@ async function siteCopy(server) {
   const remove = () => rmSync(dir, { recursive: true, force: true });
   if (server === 'serve.mjs') {
     const { server: http, url } = await serve(dir);
-    return { dir, url, close: () => { http.close(); remove(); } };
+    // stop() ends the server and leaves the files.
+    const stop = () => new Promise((done) => { http.closeAllConnections(); http.close(done); });
+    return { dir, url, stop, close: () => { http.close(); remove(); } };
   }
   const python = await servePython(dir);
   return { dir, url: python.url, close: () => { python.close(); remove(); } };
@@ -87,3 +90,39 @@ for (const worker of [true, false]) {
     }
   });
 }
+
+// A server too slow for a visit: it holds the page's answer until the test
+// lets it go, after the visitor was given the kept page. The new page, when
+// it comes, is kept for the next load.
+test('a server too slow for the visit: the kept page at once, the late new one kept for the next load', async () => {
+  const site = await siteCopy('serve.mjs');
+  const held = [];
+  const slow = createServer((request, response) => {
+    if (new URL(request.url, site.url).pathname === '/Kalkulator.html') held.push(response);
+    else response.writeHead(404).end();
+  });
+  const context = await browser.newContext({ locale: 'pl-PL' });
+  try {
+    const url = `${site.url}Kalkulator.html`;
+    const old = await visit(context, url);
+    rebuild(site.dir, { worker: false });
+    await site.stop();
+    await new Promise((done) => slow.listen(Number(new URL(site.url).port), '127.0.0.1', done));
+    const page = await context.newPage();
+    await page.goto(url);
+    await page.waitForSelector('#Form1:not([aria-busy])', { state: 'attached' });
+    assert.equal(await page.title(), old);
+    assert.ok(held.length > 0, 'the server was not asked');
+    const body = readFileSync(join(site.dir, 'Kalkulator.html'));
+    for (const response of held) response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' }).end(body);
+    await page.waitForFunction(async (u) => (await (await caches.match(u))?.text())?.includes('(nowa)'), url);
+    await page.close();
+    await context.setOffline(true);
+    assert.equal(await visit(context, url), `${old} (nowa)`);
+  } finally {
+    await context.close();
+    slow.closeAllConnections();
+    slow.close();
+    site.close();
+  }
+});
