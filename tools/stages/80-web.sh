@@ -10,4 +10,7 @@ command -v npm >/dev/null || source tools/deps.sh npm
 tools/build-web.sh
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 cd tests/web
-node --test
+# Node runs one test file fewer at a time than there are cores; the files
+# spend most of their time waiting on Chromium, so two cores take two.
+cores=$(nproc)
+node --test --test-concurrency=$(( cores > 2 ? cores - 1 : 2 ))
