@@ -59,7 +59,7 @@ async function keepIfUsed(cache, url) {
     await fetch(new Request(url, { cache: 'only-if-cached', mode: 'same-origin' }));
     await cache.add(new Request(url, { cache: 'no-cache' }));
   } catch {
-    // not loaded yet, or not now
+    // Never loaded, or not to be had now: kept when the page asks for it.
   }
 }
 
