@@ -15,6 +15,8 @@ const ON_DEMAND = "@ON_DEMAND@";
 const MARK = "@MARK@";
 
 const scope = () => self.registration.scope;
+// A request that the server answers, not the browser's HTTP cache.
+const asking = (url) => new Request(url, { cache: 'no-cache' });
 const pageUrl = () => new URL(PAGE, scope()).href;
 const kept = () => new Set([...FILES, ...ON_DEMAND].map((f) => new URL(f, scope()).href));
 
@@ -44,11 +46,11 @@ async function fillCache() {
   const cache = await caches.open(CACHE);
   const windows = await self.clients.matchAll({ type: 'window', includeUncontrolled: true });
   const opened = windows.map((w) => w.url.split('#')[0]).find((u) => keyOf(u) === pageUrl()) ?? pageUrl();
-  let page = await fetch(new Request(opened, { cache: 'no-cache' }));
-  if (page.ok && !(await isPage(opened, page))) page = await fetch(new Request(pageUrl(), { cache: 'no-cache' }));
+  let page = await fetch(asking(opened));
+  if (page.ok && !(await isPage(opened, page))) page = await fetch(asking(pageUrl()));
   if (!page.ok) throw new Error(`${page.url} answered ${page.status}`);
   await cache.put(pageUrl(), page);
-  await Promise.all(FILES.map((f) => cache.add(new Request(new URL(f, scope()), { cache: 'no-cache' }))));
+  await Promise.all(FILES.map((f) => cache.add(asking(new URL(f, scope())))));
   await Promise.all(ON_DEMAND.map((f) => keepIfUsed(cache, new URL(f, scope()).href)));
 }
 
@@ -57,7 +59,7 @@ async function fillCache() {
 async function keepIfUsed(cache, url) {
   try {
     await fetch(new Request(url, { cache: 'only-if-cached', mode: 'same-origin' }));
-    await cache.add(new Request(url, { cache: 'no-cache' }));
+    await cache.add(asking(url));
   } catch {
     // Never loaded, or not to be had now: kept when the page asks for it.
   }
@@ -96,7 +98,9 @@ async function answer(event) {
   const key = keyOf(request.url);
   const keep = key === pageUrl() || kept().has(key);
   const cached = async () => keep && caches.match(key, { cacheName: CACHE });
-  const asked = fetch(request, { cache: 'no-cache' });
+  const asked = fetch(asking(request));
+  // Kept even when it comes too late for this load; copied before the page
+  // reads it.
   event.waitUntil(asked.then((r) => keep && r.ok && keepCopy(key, request.url, r.clone())).catch(() => {}));
   let response;
   try {
