@@ -5,6 +5,7 @@
 import { after, before } from 'node:test';
 import { execFileSync, spawn } from 'node:child_process';
 import { readFileSync } from 'node:fs';
+import { createServer } from 'node:http';
 import { fileURLToPath } from 'node:url';
 import { dirname, resolve } from 'node:path';
 import { chromium } from 'playwright-core';
@@ -77,6 +78,17 @@ export function useBrowser({ args, log } = {}) {
     return { context, page };
   };
   return session;
+}
+
+// The visitor's server as it becomes: `server` ends and `listener` answers
+// at its address instead. close() ends that one, open connections too.
+export async function replaceServer(server, listener) {
+  const { port } = server.address();
+  server.closeAllConnections();
+  await new Promise((done) => server.close(done));
+  const next = createServer(listener);
+  await new Promise((done) => next.listen(port, '127.0.0.1', done));
+  return { close: () => { next.closeAllConnections(); next.close(); } };
 }
 
 // `dir` served by Python's http.server on 127.0.0.1, as a school's plain

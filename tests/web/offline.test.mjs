@@ -9,8 +9,7 @@ import { cpSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { readFileSync, statSync } from 'node:fs';
-import { createServer } from 'node:http';
-import { launchBrowser, launchWithProfile, paths, resultAfter, servePython, useBrowser } from './harness.mjs';
+import { launchBrowser, launchWithProfile, paths, replaceServer, resultAfter, servePython, useBrowser } from './harness.mjs';
 import { serve } from '../../web/serve.mjs';
 
 const served = [];
@@ -170,16 +169,13 @@ const kServerFailures = [
 for (const [what, failure, keptPage] of kServerFailures) {
   test(`a server that ${what} after a first visit: ${keptPage ? 'the kept page computes' : 'its answer is shown'}`, async () => {
     const { server, url } = await serve(paths.site);
-    const { port } = server.address();
-    const failing = createServer(failure);
     const context = await session.browser.newContext({ locale: 'pl-PL' });
+    let failing;
     try {
       const page = await context.newPage();
       await page.goto(url);
       await controlled(page);
-      server.closeAllConnections();
-      await new Promise((done) => server.close(done));
-      await new Promise((done) => failing.listen(port, '127.0.0.1', done));
+      failing = await replaceServer(server, failure);
       await page.reload();
       if (!keptPage) {
         assert.equal(await page.title(), '404');
@@ -191,8 +187,7 @@ for (const [what, failure, keptPage] of kServerFailures) {
       assert.equal(await resultAfter(page, () => page.click('#Button2')), '3,5');
     } finally {
       await context.close();
-      failing.closeAllConnections();
-      failing.close();
+      failing?.close();
       if (server.listening) server.close();
     }
   });

@@ -2,12 +2,11 @@
 // rebuild changed the worker too or only the page was edited by hand; the
 // copy kept for offline use follows it.
 import { after, before, test } from 'node:test';
-import { createServer } from 'node:http';
 import assert from 'node:assert/strict';
 import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, utimesSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { launchBrowser, paths, servePython } from './harness.mjs';
+import { launchBrowser, paths, replaceServer, servePython } from './harness.mjs';
 import { serve } from '../../web/serve.mjs';
 
 let browser;
@@ -31,9 +30,7 @@ async function siteCopy(server) {
   const remove = () => rmSync(dir, { recursive: true, force: true });
   if (server === 'serve.mjs') {
     const { server: http, url } = await serve(dir);
-    // stop() ends the server and leaves the files.
-    const stop = () => new Promise((done) => { http.closeAllConnections(); http.close(done); });
-    return { dir, url, stop, close: () => { http.close(); remove(); } };
+    return { dir, url, server: http, close: () => { http.close(); remove(); } };
   }
   const python = await servePython(dir);
   return { dir, url: python.url, close: () => { python.close(); remove(); } };
@@ -97,17 +94,17 @@ for (const worker of [true, false]) {
 test('a server too slow for the visit: the kept page at once, the late new one kept for the next load', async () => {
   const site = await siteCopy('serve.mjs');
   const held = [];
-  const slow = createServer((request, response) => {
+  const holding = (request, response) => {
     if (new URL(request.url, site.url).pathname === '/Kalkulator.html') held.push(response);
     else response.writeHead(404).end();
-  });
+  };
   const context = await browser.newContext({ locale: 'pl-PL' });
+  let slow;
   try {
     const url = `${site.url}Kalkulator.html`;
     const old = await visit(context, url);
     rebuild(site.dir, { worker: false });
-    await site.stop();
-    await new Promise((done) => slow.listen(Number(new URL(site.url).port), '127.0.0.1', done));
+    slow = await replaceServer(site.server, holding);
     const page = await context.newPage();
     await page.goto(url);
     await page.waitForSelector('#Form1:not([aria-busy])', { state: 'attached' });
@@ -121,8 +118,7 @@ test('a server too slow for the visit: the kept page at once, the late new one k
     assert.equal(await visit(context, url), `${old} (nowa)`);
   } finally {
     await context.close();
-    slow.closeAllConnections();
-    slow.close();
+    slow?.close();
     site.close();
   }
 });
