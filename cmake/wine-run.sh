@@ -36,9 +36,17 @@ if [ -z "${WINEPREFIX:-}" ]; then
   [ -f "$dir/CMakeCache.txt" ] || { echo "wine-run.sh: no WINEPREFIX and not inside a build folder" >&2; exit 2; }
   export WINEPREFIX=$dir/wineprefix
 fi
+# Without a window manager, Wine waits 2 s for one at every hiding of a
+# window it lets a manager handle: every closed message box. The window tests,
+# which check the window from inside, get windows Wine handles itself; the
+# programs seen from outside (Kalkulator.exe with its X properties) keep the
+# managed ones a desktop's manager sees.
+unmanaged='HKCU\Software\Wine\AppDefaults\windows_window_tests.exe\X11 Driver'
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   mkdir -p "$(dirname "$WINEPREFIX")"
-  flock "$WINEPREFIX.lock" sh -c '[ -f "$WINEPREFIX/system.reg" ] || { wineboot -i && wineserver -w; } >/dev/null 2>&1'
+  export unmanaged
+  flock "$WINEPREFIX.lock" sh -c '[ -f "$WINEPREFIX/system.reg" ] || {
+    wineboot -i && wine reg add "$unmanaged" /v Managed /d N /f && wineserver -w; } >/dev/null 2>&1'
 fi
 # Debian's Wine finds its own fonts (fonts-wine: "MS Sans Serif", "Courier",
 # the faces the window was designed with) only in the prefix's Fonts folder.
