@@ -70,6 +70,10 @@ let wholeReport = '';
 // A long report is shown cut, as in the desktop boxes; copying in the box
 // (Ctrl+C, with a selection or without) gives the whole report.
 function showReport(message, shown) {
+  // The window comes back to the screen reader when the box closes, and an
+  // answer still in the live region would then be read as if it were new.
+  ++announcing;
+  announce.textContent = '';
   focusBeforeReport = document.activeElement;
   wholeReport = message;
   $('report-text').textContent = shown;
@@ -141,9 +145,23 @@ function show({ kind, text, shown }) {
     return;
   }
   wynik.value = text;
-  // Announced even when the text is the same as before.
+  announceAnswer(text);
+}
+
+// A screen reader speaks what is added to the live region, and Orca skips
+// an addition that repeats the one before: the region is emptied now and
+// filled a rendering later, with the latest answer only, and the same
+// answer twice in a row is set apart by a no-break space, which is not read.
+let announcing = 0;
+let lastAnnouncement = '';
+function announceAnswer(text) {
+  const turn = ++announcing;
   announce.textContent = '';
-  announce.textContent = text;
+  requestAnimationFrame(() => setTimeout(() => {
+    if (turn !== announcing) return;
+    lastAnnouncement = text === lastAnnouncement ? `${text}\u00a0` : text;
+    announce.textContent = lastAnnouncement;
+  }));
 }
 
 for (const button of document.querySelectorAll('#Form1 [data-command]')) {

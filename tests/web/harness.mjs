@@ -151,7 +151,9 @@ export function calcEval(lines, separator) {
 }
 
 // Keeps every text the live region announces, in order, in
-// window.announced; a test compares it with what it caused.
+// window.announced, as a screen reader says it (the no-break space that
+// sets a repeated answer apart is not read); a test compares it with what
+// it caused.
 export async function recordAnnouncements(page) {
   await page.evaluate(() => {
     window.announced = [];
@@ -159,7 +161,7 @@ export async function recordAnnouncements(page) {
     window.announcedObserved = true;
     const region = document.getElementById('announce');
     new MutationObserver(() => {
-      if (region.textContent !== '') window.announced.push(region.textContent);
+      if (region.textContent !== '') window.announced.push(region.textContent.trim());
     }).observe(region, { childList: true, characterData: true, subtree: true });
   });
 }
