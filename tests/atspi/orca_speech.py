@@ -13,11 +13,9 @@ import subprocess
 import sys
 import tempfile
 
-from gi.repository import Gio, GLib
-
 from atspi_common import Failures, application_of, controls, start_program, stop, wait_until
+from orca_reader import Speech, a11y_bus, orca_listening, start_orca
 
-HERE = os.path.dirname(os.path.abspath(__file__))
 failures = Failures("Orca")
 
 # Orca's Polish words for the roles and states that follow a name.
@@ -25,64 +23,6 @@ SPOKEN_ROLE = {"button": "przycisk", "text": "napis", "group": "panel"}
 READ_ONLY = "odczyt"
 NOTIFICATION = "powiadomienie"
 ALERT = "alarm"
-
-
-class Speech:
-    """The utterances in Orca's speech log, read as they arrive."""
-
-    def __init__(self, path):
-        self.path = path
-        self.lines = []
-        self.seen = 0
-
-    def read(self):
-        if os.path.exists(self.path):
-            with open(self.path, encoding="utf-8") as f:
-                self.lines = [line.rstrip("\n") for line in f]
-        return self.lines
-
-    def utterances(self):
-        out = []
-        for line in self.read()[self.seen:]:
-            prefix = "SPEECH OUTPUT: '"
-            if line.startswith(prefix):
-                out.append(line[len(prefix):].rsplit("'", 1)[0])
-        return out
-
-    def expect(self, words, what):
-        """Waits until the utterances since the last expectation hold each
-        of `words` in order (others between, such as the name of a key, are
-        allowed), then moves past them."""
-        def heard():
-            got = self.utterances()
-            i = 0
-            for n, u in enumerate(got):
-                if i < len(words) and same(u, words[i]):
-                    i += 1
-                    if i == len(words):
-                        return n + 1
-            return 0
-        try:
-            count = wait_until(heard, f"Orca to say {words} ({what})")
-        except TimeoutError:
-            failures.check(False, f"{what}: expected {words}, heard {self.utterances()}")
-            self.seen = len(self.read())
-            return
-        failures.check(True, "")
-        # Move past the matched utterances.
-        taken, n = 0, self.seen
-        for line in self.lines[self.seen:]:
-            n += 1
-            if line.startswith("SPEECH OUTPUT: '"):
-                taken += 1
-                if taken == count:
-                    break
-        self.seen = n
-
-
-def same(utterance, words):
-    # Orca ends a sentence with a full stop unless it ends in a bracket.
-    return utterance.strip().rstrip(".") == words.strip().rstrip(".")
 
 
 def focus_chain(rows):
@@ -122,22 +62,6 @@ def ancestors(row, by_name):
     return out
 
 
-def orca_listening(bus):
-    """Orca has registered for the window events it follows."""
-    reply = bus.call_sync("org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
-                          "org.a11y.atspi.Registry", "GetRegisteredEvents", None, None,
-                          Gio.DBusCallFlags.NONE, -1)
-    return any(event.lower().startswith("window:activate") for _, event in reply.unpack()[0])
-
-
-def a11y_bus():
-    session = Gio.bus_get_sync(Gio.BusType.SESSION)
-    reply = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
-                              GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, -1)
-    flags = Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION
-    return Gio.DBusConnection.new_for_address_sync(reply.unpack()[0], flags, None)
-
-
 def xdotool(*args):
     return subprocess.run(["xdotool", *args], check=True, capture_output=True, text=True).stdout
 
@@ -147,19 +71,14 @@ def main():
     rows = controls()
     by_name = {r["control"]: r for r in rows}
     work = tempfile.mkdtemp(prefix="orca-")
-    speech = Speech(os.path.join(work, "speech.log"))
+    speech = Speech(os.path.join(work, "speech.log"), failures)
     process = start_program(program)
     orca = None
     try:
         app = application_of(process)
         form = next(w for w in app if w.name == "Form1")
         window = xdotool("search", "--pid", str(process.pid), "--name", "^Form1$").split()[0]
-        env = dict(os.environ, PYTHONPATH=os.path.join(HERE, "speech_log"),
-                   KALKULATOR_SPEECH_LOG=speech.path, LANGUAGE="pl")
-        orca = subprocess.Popen(
-            ["orca", "-u", os.path.join(work, "prefs"), "-d", "speech", "-d", "braille",
-             "-d", "main-window", "-d", "splash-window", f"--debug-file={work}/orca-debug.log"],
-            env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        orca = start_orca(work, speech)
         bus = a11y_bus()
         wait_until(lambda: orca.poll() is not None or orca_listening(bus), "Orca to listen", 120)
         if not failures.check(orca.poll() is None, "Orca ended at start"):

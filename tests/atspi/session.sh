@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Inside a private D-Bus session (dbus-run-session): a private X server, the
-# accessibility bus, then the checks that drive PROGRAM through it. Every
-# process started here is ended here, also when a check fails.
+# accessibility bus, then the checks that drive PROGRAM through it, or with
+# --web the web page built in SITE, in Chromium. Every process started here
+# is ended here, also when a check fails.
 # Usage: dbus-run-session -- tests/atspi/session.sh PROGRAM
+#        dbus-run-session -- tests/atspi/session.sh --web SITE
 set -euo pipefail
+web=
+if [ "$1" = --web ]; then web=1; shift; fi
 program=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 source "$here/../../tools/xvfb.sh"
@@ -36,6 +40,10 @@ done
 # Debian's Python, which has the accessibility bindings.
 python=/usr/bin/python3
 status=0
+if [ -n "$web" ]; then
+  "$python" "$here/web_speech.py" "$program" || status=1
+  exit $status
+fi
 "$python" "$here/tree_and_actions.py" "$program" || status=1
 # KALKULATOR_ORCA=0 leaves the screen reader out (a quicker run while working).
 if [ "${KALKULATOR_ORCA:-1}" = 1 ]; then

@@ -1,7 +1,8 @@
 # The web page: built (the core by Emscripten, fonts, the page laid out from
 # the control table) and tested in Debian's Chromium, driven by npm's
 # playwright-core over a server on 127.0.0.1 that each test file starts and
-# stops; every browser a test starts is closed by it.
+# stops; every browser a test starts is closed by it. Then the screen reader
+# Orca reads the page in Chromium on a private X server and D-Bus session.
 set -euo pipefail
 mapfile -t packages < tools/packages-web.txt
 source tools/deps.sh "${packages[@]}"
@@ -14,3 +15,6 @@ cd tests/web
 # spend most of their time waiting on Chromium, so two cores take two.
 cores=$(nproc)
 node --test --test-concurrency=$(( cores > 2 ? cores - 1 : 2 ))
+cd ../..
+source tools/deps.sh at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0 orca dbus xvfb xdotool
+dbus-run-session -- tests/atspi/session.sh --web build-web/site
