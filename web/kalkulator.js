@@ -72,8 +72,7 @@ let wholeReport = '';
 function showReport(message, shown) {
   // The window comes back to the screen reader when the box closes, and an
   // answer still in the live region would then be read as if it were new.
-  ++announcing;
-  announce.textContent = '';
+  clearAnnouncement();
   focusBeforeReport = document.activeElement;
   wholeReport = message;
   $('report-text').textContent = shown;
@@ -154,9 +153,13 @@ function show({ kind, text, shown }) {
 // answer twice in a row is set apart by a no-break space, which is not read.
 let announcing = 0;
 let lastAnnouncement = '';
-function announceAnswer(text) {
-  const turn = ++announcing;
+// Empties the region, and drops an answer still on its way there.
+function clearAnnouncement() {
   announce.textContent = '';
+  return ++announcing;
+}
+function announceAnswer(text) {
+  const turn = clearAnnouncement();
   requestAnimationFrame(() => setTimeout(() => {
     if (turn !== announcing) return;
     lastAnnouncement = text === lastAnnouncement ? `${text}\u00a0` : text;

@@ -5,7 +5,7 @@ check reads as they arrive."""
 import os
 import subprocess
 
-from gi.repository import Gio, GLib
+from gi.repository import Gio
 
 from atspi_common import wait_until
 
@@ -34,6 +34,12 @@ class Speech:
             if line.startswith(prefix):
                 out.append(line[len(prefix):].rsplit("'", 1)[0])
         return out
+
+    def print_all(self):
+        print("Orca said:")
+        for line in self.read():
+            if line.startswith("SPEECH OUTPUT"):
+                print("  " + line)
 
     def expect(self, words, what, absent=()):
         """Waits until the utterances since the last expectation hold each
@@ -79,14 +85,6 @@ def orca_listening(bus):
                           "org.a11y.atspi.Registry", "GetRegisteredEvents", None, None,
                           Gio.DBusCallFlags.NONE, -1)
     return any(event.lower().startswith("window:activate") for _, event in reply.unpack()[0])
-
-
-def a11y_bus():
-    session = Gio.bus_get_sync(Gio.BusType.SESSION)
-    reply = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
-                              GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, -1)
-    flags = Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION
-    return Gio.DBusConnection.new_for_address_sync(reply.unpack()[0], flags, None)
 
 
 def start_orca(work, speech, speaking=False):

@@ -13,8 +13,8 @@ import subprocess
 import sys
 import tempfile
 
-from atspi_common import Failures, application_of, controls, start_program, stop, wait_until
-from orca_reader import Speech, a11y_bus, orca_listening, start_orca
+from atspi_common import Failures, a11y_bus, application_of, controls, start_program, stop, wait_until
+from orca_reader import Speech, orca_listening, start_orca
 
 failures = Failures("Orca")
 
@@ -116,10 +116,7 @@ def main():
         speech.expect([f"{ALERT} {title}", "'2,5' is not a valid integer value."], "the error box")
         xdotool("key", "Return")
         speech.expect(["Form1 ramka"] + words_for(chain[0], []), "the box closed")
-        print("Orca said:")
-        for line in speech.read():
-            if line.startswith("SPEECH OUTPUT"):
-                print("  " + line)
+        speech.print_all()
     finally:
         stop(orca)
         stop(process)

@@ -22,8 +22,8 @@ import sys
 from gi.repository import Gio, GLib
 import pyatspi
 
-from atspi_common import (Failures, application_of, controls, pump, relations, start_program,
-                          states, stop, tsv_rows, wait_until)
+from atspi_common import (Failures, a11y_bus, application_of, controls, pump, relations,
+                          start_program, states, stop, tsv_rows, wait_until)
 
 ROLE = {"label": "label", "button": "push button", "text": "text", "group": "panel"}
 PRESS = "Press"
@@ -143,14 +143,6 @@ def descendants(node):
     for child in node:
         yield child
         yield from descendants(child)
-
-
-def a11y_bus():
-    session = Gio.bus_get_sync(Gio.BusType.SESSION)
-    reply = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
-                              GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, -1)
-    flags = Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION
-    return Gio.DBusConnection.new_for_address_sync(reply.unpack()[0], flags, None)
 
 
 def check_wynik_refuses_edits(wynik, bus, bus_name):

@@ -4,8 +4,7 @@ live region's news is one). The page is served from SITE on 127.0.0.1 and
 typed into with the keyboard: the fields and buttons speak the names and
 descriptions of the expectations table, "Sumuj" the answer, and the same
 answer again when pressed again; an error's box speaks its message, and
-closing it brings the reader back to the button without the last answer
-said again as if it were the error's.
+after it closes the last answer is not said again as if it were the error's.
 
 Usage: web_speech.py SITE (in the session tests/atspi/session.sh makes)."""
 
@@ -16,8 +15,8 @@ import tempfile
 
 import pyatspi
 
-from atspi_common import ROOT, Failures, controls, stop, wait_until
-from orca_reader import Speech, a11y_bus, orca_listening, start_orca
+from atspi_common import ROOT, Failures, a11y_bus, controls, stop, wait_until
+from orca_reader import Speech, orca_listening, start_orca
 
 failures = Failures("Orca on the web page")
 
@@ -41,19 +40,28 @@ def serve(site):
     return server, server.stdout.readline().strip()
 
 
+def find_control(name):
+    """The page's field or button of that accessible name, or None. The
+    page's objects are made anew when a box has made them inert, so each
+    question finds them again."""
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is None or "chrom" not in (app.name or "").lower():
+            continue
+        hit = pyatspi.findDescendant(app, lambda n: n.name == name and
+                                     n.getRoleName() in ("entry", "push button"))
+        if hit:
+            return hit
+    return None
+
+
 def page_control(name):
-    """The page's control of that accessible name, once Chromium shows it
-    on the bus."""
-    def found():
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is None or "chrom" not in (app.name or "").lower():
-                continue
-            hit = pyatspi.findDescendant(app, lambda n: n.name == name and
-                                         n.getRoleName() in ("entry", "push button"))
-            if hit:
-                return hit
-        return None
-    return wait_until(found, f"{name} of the page on the accessibility bus", 60)
+    """The control, once Chromium shows it on the bus."""
+    return wait_until(lambda: find_control(name), f"{name} of the page on the accessibility bus", 60)
+
+
+def focused(name):
+    node = find_control(name)
+    return node is not None and node.getState().contains(pyatspi.STATE_FOCUSED)
 
 
 def main():
@@ -113,13 +121,12 @@ def main():
         xdotool("key", "space")
         speech.expect(["'2,5' is not a valid integer value.", "OK przycisk"], "the error box")
         xdotool("key", "Return")
-        speech.expect(heard("Button15"), "the box closed")
+        # Orca says where the focus came back to only when it reads the
+        # focus before the box's OK has left the bus, so the bus is asked.
+        wait_until(lambda: focused(rows["Button15"]["name"]), "the focus back on Potęga")
         xdotool("key", "Tab")
         speech.expect(heard("Button16"), "Tab after the box", absent=["5"])
-        print("Orca said:")
-        for line in speech.read():
-            if line.startswith("SPEECH OUTPUT"):
-                print("  " + line)
+        speech.print_all()
     finally:
         stop(orca)
         stop(browser)

@@ -1,7 +1,8 @@
 // An error escaping "Potęga" opens the modal report: the stop icon, the
 // message by the report-text rule, one OK button and the title worked out
 // from Kalkulator.html as its caption. The window is inert while it is open,
-// Wynik keeps its text, and the focus comes back where it was.
+// Wynik keeps its text, the live region no answer, and the focus comes back
+// where it was.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { recordAnnouncements, table, useBrowser } from './harness.mjs';
@@ -63,6 +64,9 @@ test('errors of Potęga in the modal report', async () => {
     assert.equal(await page.evaluate(() => document.activeElement.id), 'Button15', 'focus back on Potęga');
     assert.equal(await page.inputValue('#Wynik'), '7');
     assert.deepEqual(await page.evaluate(() => window.announced), []);
+    // The window comes back to the screen reader as the box closes: an
+    // answer left in the live region would be read as if it were the error's.
+    assert.equal(await page.textContent('#announce'), '', `${base}: no answer left in the live region`);
   }
   // The next command works as usual.
   await page.fill('#Skladnik1', '2');
