@@ -24,7 +24,7 @@ failures = Failures("Orca on the web page")
 # selected text.
 SPOKEN_ROLE = {"button": "przycisk", "text": "wejście"}
 SELECTED = "zaznaczono"
-# The browser's switches of the web tests, and those a root user needs.
+# The quiet switches the browser tests give Chromium (tests/web/harness.mjs).
 QUIET = ["--no-first-run", "--disable-background-networking", "--disable-component-update",
          "--disable-default-apps", "--disable-sync", "--no-pings",
          "--disable-features=Translate,OptimizationHints,MediaRouter", "--disable-gpu"]
