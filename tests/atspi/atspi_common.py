@@ -142,6 +142,11 @@ def flush_stdout():
     sys.stdout.flush()
 
 
+def xdotool(*args):
+    """Types, clicks and finds windows on the X server, as a user would."""
+    return subprocess.run(["xdotool", *args], check=True, capture_output=True, text=True).stdout
+
+
 def a11y_bus():
     session = Gio.bus_get_sync(Gio.BusType.SESSION)
     reply = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,

@@ -9,11 +9,11 @@ command with the answer.
 Usage: orca_speech.py PROGRAM (in the session tests/atspi/session.sh makes)."""
 
 import os
-import subprocess
 import sys
 import tempfile
 
-from atspi_common import Failures, a11y_bus, application_of, controls, start_program, stop, wait_until
+from atspi_common import (Failures, a11y_bus, application_of, controls, start_program, stop, wait_until,
+                          xdotool)
 from orca_reader import Speech, orca_listening, start_orca
 
 failures = Failures("Orca")
@@ -60,10 +60,6 @@ def ancestors(row, by_name):
         row = by_name[row["parent"]]
         out.insert(0, row)
     return out
-
-
-def xdotool(*args):
-    return subprocess.run(["xdotool", *args], check=True, capture_output=True, text=True).stdout
 
 
 def main():

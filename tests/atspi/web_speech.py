@@ -15,7 +15,7 @@ import tempfile
 
 import pyatspi
 
-from atspi_common import ROOT, Failures, a11y_bus, controls, stop, wait_until
+from atspi_common import ROOT, Failures, a11y_bus, controls, stop, wait_until, xdotool
 from orca_reader import Speech, orca_listening, start_orca
 
 failures = Failures("Orca on the web page")
@@ -28,10 +28,6 @@ SELECTED = "zaznaczono"
 QUIET = ["--no-first-run", "--disable-background-networking", "--disable-component-update",
          "--disable-default-apps", "--disable-sync", "--no-pings",
          "--disable-features=Translate,OptimizationHints,MediaRouter", "--disable-gpu"]
-
-
-def xdotool(*args):
-    return subprocess.run(["xdotool", *args], check=True, capture_output=True, text=True).stdout
 
 
 def serve(site):
