@@ -7,7 +7,7 @@ import subprocess
 
 from gi.repository import Gio
 
-from atspi_common import wait_until
+from atspi_common import a11y_bus, wait_until
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -89,10 +89,10 @@ def orca_listening(bus):
 
 def start_orca(work, speech, speaking=False):
     """Orca in Polish with its settings and logs in `work`, writing what it
-    says to `speech`'s log. Its speech stays off unless `speaking`: on, it
-    also says its own messages (the live regions of web pages among them),
-    with no speech server, so that nothing is heard and nothing is left
-    running."""
+    says to `speech`'s log, returned once it listens to the bus or has
+    ended. Its speech stays off unless `speaking`: on, it also says its own
+    messages (the live regions of web pages among them), with no speech
+    server, so that nothing is heard and nothing is left running."""
     # Orca declines to start beside another Orca of the same user.
     others = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
                             capture_output=True, text=True).stdout.split()
@@ -105,6 +105,9 @@ def start_orca(work, speech, speaking=False):
     off = ["-d", "braille", "-d", "main-window", "-d", "splash-window"]
     if not speaking:
         off += ["-d", "speech"]
-    return subprocess.Popen(
+    orca = subprocess.Popen(
         ["orca", "-u", os.path.join(work, "prefs"), *off, f"--debug-file={work}/orca-debug.log"],
         env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    bus = a11y_bus()
+    wait_until(lambda: orca.poll() is not None or orca_listening(bus), "Orca to listen", 120)
+    return orca

@@ -12,9 +12,8 @@ import os
 import sys
 import tempfile
 
-from atspi_common import (Failures, a11y_bus, application_of, controls, start_program, stop, wait_until,
-                          xdotool)
-from orca_reader import Speech, orca_listening, start_orca
+from atspi_common import Failures, application_of, controls, start_program, stop, xdotool
+from orca_reader import Speech, start_orca
 
 failures = Failures("Orca")
 
@@ -75,8 +74,6 @@ def main():
         form = next(w for w in app if w.name == "Form1")
         window = xdotool("search", "--pid", str(process.pid), "--name", "^Form1$").split()[0]
         orca = start_orca(work, speech)
-        bus = a11y_bus()
-        wait_until(lambda: orca.poll() is not None or orca_listening(bus), "Orca to listen", 120)
         if not failures.check(orca.poll() is None, "Orca ended at start"):
             return failures.finish()
 

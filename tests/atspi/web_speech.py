@@ -15,8 +15,8 @@ import tempfile
 
 import pyatspi
 
-from atspi_common import ROOT, Failures, a11y_bus, controls, stop, wait_until, xdotool
-from orca_reader import Speech, orca_listening, start_orca
+from atspi_common import ROOT, Failures, controls, stop, wait_until, xdotool
+from orca_reader import Speech, start_orca
 
 failures = Failures("Orca on the web page")
 
@@ -86,7 +86,6 @@ def main():
                                    stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL)
         orca = start_orca(work, speech, speaking=True)
-        wait_until(lambda: orca.poll() is not None or orca_listening(a11y_bus()), "Orca to listen", 120)
         if not failures.check(orca.poll() is None, "Orca ended at start"):
             return failures.finish()
         page_control(rows["Skladnik1"]["name"])
