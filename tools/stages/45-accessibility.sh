@@ -5,8 +5,8 @@
 # is open, then the screen reader Orca's words on Tab and after commands.
 # In a private D-Bus session on a private X server, with the decimal comma.
 set -euo pipefail
-source tools/deps.sh at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0 orca dbus \
-  dbus-x11 xvfb xdotool locales
+mapfile -t packages < tools/packages-screen-reader.txt
+source tools/deps.sh "${packages[@]}" dbus-x11 locales
 if ! locale -a 2>/dev/null | grep -qi '^pl_PL\.utf-\?8$'; then
   as_root localedef -i pl_PL -f UTF-8 pl_PL.UTF-8
 fi

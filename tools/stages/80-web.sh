@@ -16,5 +16,6 @@ cd tests/web
 cores=$(nproc)
 node --test --test-concurrency=$(( cores > 2 ? cores - 1 : 2 ))
 cd ../..
-source tools/deps.sh at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0 orca dbus xvfb xdotool
+mapfile -t packages < tools/packages-screen-reader.txt
+source tools/deps.sh "${packages[@]}"
 dbus-run-session -- tests/atspi/session.sh --web build-web/site
