@@ -18,7 +18,7 @@ function showCoreFailure(error) {
   if (error) console.error('Kalkulator: no core started:', error);
   const notice = $('core-failure');
   const text = notice.dataset.text;
-  notice.hidden = false;
+  notice.classList.add('failed');
   // Said again on every click, so that no button is silently dead.
   notice.textContent = '';
   requestAnimationFrame(() => { notice.textContent = text; });
