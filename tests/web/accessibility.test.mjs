@@ -6,7 +6,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { paths, table, useBrowser } from './harness.mjs';
+import { eventually, paths, table, useBrowser } from './harness.mjs';
 
 const session = useBrowser();
 
@@ -76,19 +76,13 @@ test('each new result is announced by the live region', async () => {
     assert.equal(region.properties.find((p) => p.name === 'live').value.value, 'polite');
     return (region.childIds ?? []).map((id) => nodes.find((n) => n.nodeId === id)?.name?.value ?? '').join('');
   };
-  // The region is emptied with the answer and filled a rendering later: what
-  // it says once it says anything, or still nothing after a few seconds.
-  const heard = async () => {
-    let text = '';
-    for (const deadline = Date.now() + 5000; text === '' && Date.now() < deadline;) text = await spoken();
-    return text;
-  };
   await page.fill('#Skladnik1', '2,5');
   await page.fill('#Skladnik2', '4');
   for (const [button, text] of [['Button1', '6,5'], ['Button2', '10'], ['SpeedButton1', 'Błąd'], ['Button2', '10']]) {
     await page.click(`#${button}`);
     await page.waitForFunction((t) => document.getElementById('Wynik').value === t, text);
-    assert.equal(await heard(), text, button);
+    // The region is emptied with the answer and filled a rendering later.
+    assert.equal(await eventually(spoken, text), text, button);
   }
   await context.close();
 });

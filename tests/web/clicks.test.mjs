@@ -3,7 +3,7 @@
 // running its command once; errors escaping "Potęga" open the report instead.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { calcEval, recordAnnouncements, table, useBrowser } from './harness.mjs';
+import { calcEval, eventually, recordAnnouncements, table, useBrowser } from './harness.mjs';
 
 const session = useBrowser();
 
@@ -57,6 +57,8 @@ test('every button answers as the core does, once per click', async () => {
       }
     }
   }
+  // The last answer reaches the live region a rendering after Wynik.
+  await eventually(() => page.evaluate(() => window.announced.length), expectedAnnouncements.length);
   assert.deepEqual(await page.evaluate(() => window.announced), expectedAnnouncements);
   assert.deepEqual(page.errors, []);
   await context.close();
