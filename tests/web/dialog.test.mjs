@@ -5,7 +5,7 @@
 // where it was.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { recordAnnouncements, table, useBrowser } from './harness.mjs';
+import { eventually, recordAnnouncements, table, useBrowser } from './harness.mjs';
 
 const session = useBrowser();
 
@@ -34,6 +34,9 @@ test('errors of Potęga in the modal report', async () => {
   await page.fill('#Skladnik2', '4');
   await page.click('#Button1');
   await page.waitForFunction(() => document.getElementById('Wynik').value === '7');
+  // Its announcement comes a rendering later: awaited, so that it does not
+  // land among the ones recorded below.
+  assert.equal(await eventually(() => page.textContent('#announce'), '7'), '7');
   for (const [base, exponent, message] of kErrors) {
     await page.fill('#Skladnik1', base);
     await page.fill('#Skladnik2', exponent);
@@ -63,6 +66,9 @@ test('errors of Potęga in the modal report', async () => {
     await page.waitForSelector('#report:not([open])', { state: 'attached' });
     assert.equal(await page.evaluate(() => document.activeElement.id), 'Button15', 'focus back on Potęga');
     assert.equal(await page.inputValue('#Wynik'), '7');
+    // An answer would reach the live region after the next rendering and a
+    // task, as the page schedules it: that much is awaited before the check.
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done))));
     assert.deepEqual(await page.evaluate(() => window.announced), []);
     // The window comes back to the screen reader as the box closes: an
     // answer left in the live region would be read as if it were the error's.
